@@ -59,7 +59,10 @@ class HeldKeys {
 class MainWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    window_ = ui::MainWindow::Create(GetModuleHandleA(nullptr), services_, {}, [this] { ++destroyed_; });
+    ASSERT_NE(icons_.large, nullptr);
+    ASSERT_NE(icons_.small, nullptr);
+    ASSERT_NE(icons_.large, icons_.small);
+    window_ = ui::MainWindow::Create(GetModuleHandleA(nullptr), services_, icons_, [this] { ++destroyed_; });
     ASSERT_NE(window_, nullptr);
     PumpMessages();
   }
@@ -78,6 +81,8 @@ class MainWindowTest : public testing::Test {
   }
 
   FakeRunServices services_;
+  // Two different system icons stand in for the program's large and small one.
+  const ui::WindowIcons icons_{LoadIconA(nullptr, IDI_APPLICATION), LoadIconA(nullptr, IDI_INFORMATION)};
   int destroyed_ = 0;
   std::unique_ptr<ui::MainWindow> window_;
 };
@@ -99,6 +104,8 @@ TEST_F(MainWindowTest, OpensCentredAtItsFixedOuterSizeWithTitleAndFrame) {
   EXPECT_FALSE(style & WS_THICKFRAME);
   EXPECT_TRUE(IsWindowVisible(Handle()));
   EXPECT_EQ(GetWindow(Handle(), GW_OWNER), nullptr);
+  EXPECT_EQ(SendMessageA(Handle(), WM_GETICON, ICON_BIG, 0), reinterpret_cast<LRESULT>(icons_.large));
+  EXPECT_EQ(SendMessageA(Handle(), WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(icons_.small));
   EXPECT_EQ(GetClassLongPtrA(Handle(), GCLP_HBRBACKGROUND),
             reinterpret_cast<ULONG_PTR>(GetSysColorBrush(COLOR_BTNFACE)));
 }
