@@ -28,7 +28,7 @@ class RenamePlan {
   const std::vector<PlanEntry>& Entries() const { return entries_; }
 
  private:
-  friend class PlanWriter;
+  friend class PlanBuilder;
   std::unique_ptr<char[]> storage_;
   std::vector<PlanEntry> entries_;
 };
