@@ -93,6 +93,8 @@ class PlanBuilder {
   char* cursor_;
 };
 
-PlanResult FormRenamePlan(TextView listText, TextView baseName) { return PlanBuilder::Form(listText, baseName); }
+PlanResult FormRenamePlan(TextView listText, TextView baseName) {
+  return PlanBuilder::Form(listText, baseName);
+}
 
 }  // namespace batch

@@ -225,10 +225,7 @@ void MainWindow::RestoreFocus() {
     SetFocus(focusWhenDeactivated_);
     return;
   }
-  const auto first = NextInTabOrder(std::nullopt, false, [this](Member member) {
-    HWND window = MemberWindow(member);
-    return IsWindowVisible(window) && IsWindowEnabled(window);
-  });
+  const auto first = NextInTabOrder(std::nullopt, false, [this](Member member) { return TakesFocus(member); });
   if (first) SetFocus(MemberWindow(*first));
 }
 
@@ -263,10 +260,7 @@ bool MainWindow::PreTranslateMessage(const MSG& message) {
 bool MainWindow::MoveFocus(bool backwards) {
   const MemberSpec* focused = SpecOf(GetFocus());
   const auto next = NextInTabOrder(focused ? std::optional(focused->member) : std::nullopt, backwards,
-                                   [this](Member member) {
-                                     HWND window = MemberWindow(member);
-                                     return IsWindowVisible(window) && IsWindowEnabled(window);
-                                   });
+                                   [this](Member member) { return TakesFocus(member); });
   if (!next) return false;
   HWND target = MemberWindow(*next);
   SetFocus(target);
@@ -293,6 +287,11 @@ bool MainWindow::PressDefaultButton() {
   SendMessageA(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                reinterpret_cast<LPARAM>(button));
   return true;
+}
+
+bool MainWindow::TakesFocus(Member member) const {
+  HWND window = MemberWindow(member);
+  return IsWindowVisible(window) && IsWindowEnabled(window);
 }
 
 const MemberSpec* MainWindow::SpecOf(HWND window) const {

@@ -60,6 +60,8 @@ class MainWindow {
   void RestoreFocus();
   void OnNcDestroy();
 
+  // Whether Tab and the restored focus may land on the member: visible and enabled.
+  bool TakesFocus(Member member) const;
   bool MoveFocus(bool backwards);
   bool PressDefaultButton();
   const MemberSpec* SpecOf(HWND window) const;

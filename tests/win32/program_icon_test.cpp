@@ -36,8 +36,8 @@ class ProgramIconTest : public testing::Test {
 
 TEST_F(ProgramIconTest, DecodesAtTheLargeTheSmallAndTheShellSize) {
   for (const int size : {GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXSMICON), 48}) {
-    HICON icon = static_cast<HICON>(
-        LoadImageA(module_, MAKEINTRESOURCEA(IDI_APP_ICON), IMAGE_ICON, size, size, 0));
+    HICON icon =
+        static_cast<HICON>(LoadImageA(module_, MAKEINTRESOURCEA(IDI_APP_ICON), IMAGE_ICON, size, size, 0));
     ASSERT_NE(icon, nullptr) << "size " << size;
     ICONINFO info{};
     ASSERT_TRUE(GetIconInfo(icon, &info));
