@@ -8,6 +8,7 @@ its state with window_probe.exe (cross-process WM_GETTEXT and
 GetGUIThreadInfo). A failing case leaves a screenshot in the build tree.
 """
 
+import contextlib
 import json
 import os
 import shutil
@@ -119,6 +120,18 @@ class MessageBox:
 def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], env=Session.env(), check=True, timeout=30,
                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+
+
+@contextlib.contextmanager
+def button_held():
+    """Holds the left mouse button for the block; releases it on every path,
+    so a failed step never leaves the display with the button down."""
+    xdotool("mousedown", 1)
+    try:
+        yield
+    finally:
+        subprocess.run(["xdotool", "mouseup", "1"], env=Session.env(), timeout=30, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def click_at(x, y):

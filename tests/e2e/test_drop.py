@@ -7,7 +7,7 @@ import subprocess
 import unittest
 
 from harness import (BASE_NAME_BOX, BUILD, FILE_LIST_BOX, GBK, NOTICE_CAPTION, RENAME_BUTTON, Session,
-                     ToolTestCase, probe, wait_until, windows_path, xdotool)
+                     ToolTestCase, button_held, probe, wait_until, windows_path, xdotool)
 
 DRAG_SOURCE_EXE = BUILD / "tests" / "drag_source.exe"
 HINT = b"\r\n" * 6 + b" " * 25 + "把文件拖到这里".encode(GBK)
@@ -16,6 +16,8 @@ HINT = b"\r\n" * 6 + b" " * 25 + "把文件拖到这里".encode(GBK)
 SOURCE_AT = (20, 20)
 SOURCE_SIZE = (120, 80)
 RESULT = re.compile(r"result=0x([0-9A-F]{8}) effect=(\d+)")
+SHOWN = re.compile(r"shown effect=(\d+)")
+DROPEFFECT_NONE, DROPEFFECT_COPY = 0, 1
 
 
 def list_text(paths):
@@ -53,23 +55,28 @@ class DragSource:
             return found.returncode == 0 and found.stdout.strip()
         wait_until(mapped, 30, "the drag source's X window")
 
-    def drag_to(self, x, y, steps=8):
-        """Presses in the source window, moves in small steps to (x, y) and releases
-        there; returns the drop effect the source was told."""
-        start_x = SOURCE_AT[0] + SOURCE_SIZE[0] // 2
-        start_y = SOURCE_AT[1] + SOURCE_SIZE[1] // 2
-        xdotool("mousemove", start_x, start_y)
-        xdotool("mousemove", start_x + 1, start_y)
-        xdotool("mousedown", 1)
-        self.wait_for_line(lambda l: l == "dragging", "the drag to start")
-        for i in range(1, steps + 1):
-            # Pacing of the gesture: Wine can miss a jump from press to release.
-            xdotool("mousemove", start_x + (x - start_x) * i // steps,
-                    start_y + (y - start_y) * i // steps, "sleep", 0.08)
-        xdotool("mousemove", x + 1, y, "sleep", 0.08, "mousemove", x, y, "sleep", 0.08)
-        xdotool("mouseup", 1)
+    def drag_to(self, x, y, via=None, steps=8):
+        """Presses in the source window, moves in small steps (through `via`, if
+        given) to (x, y) and releases there; returns the drop effect the source
+        was told."""
+        start = (SOURCE_AT[0] + SOURCE_SIZE[0] // 2, SOURCE_AT[1] + SOURCE_SIZE[1] // 2)
+        xdotool("mousemove", *start)
+        xdotool("mousemove", start[0] + 1, start[1])
+        with button_held():
+            self.wait_for_line(lambda l: l == "dragging", "the drag to start")
+            stops = [start] + ([via] if via else []) + [(x, y)]
+            for (from_x, from_y), (to_x, to_y) in zip(stops, stops[1:]):
+                for i in range(1, steps + 1):
+                    # Pacing of the gesture: Wine can miss a jump from press to release.
+                    xdotool("mousemove", from_x + (to_x - from_x) * i // steps,
+                            from_y + (to_y - from_y) * i // steps, "sleep", 0.08)
+            xdotool("mousemove", x + 1, y, "sleep", 0.08, "mousemove", x, y, "sleep", 0.08)
         line = self.wait_for_line(RESULT.fullmatch, "the drag to end")
         return int(RESULT.fullmatch(line).group(2))
+
+    def effects_shown(self):
+        """Each effect the targets under the pointer showed, in order."""
+        return [int(m.group(1)) for m in map(SHOWN.fullmatch, self.lines()) if m]
 
     def stop(self):
         if self.process.poll() is None:
@@ -78,15 +85,17 @@ class DragSource:
 
 
 class Dropping(ToolTestCase):
-    def drag(self, paths, onto):
-        """Drags `paths` from a fresh drag source onto the centre of member `onto`;
-        returns the drop effect."""
+    def drag(self, paths, onto, via=None):
+        """Drags `paths` from a fresh drag source onto the centre of member `onto`,
+        passing over the centre of member `via` if given; returns the source."""
         outputs = self.tmp / "drag-sources"
         outputs.mkdir(exist_ok=True)
         source = DragSource(paths, outputs / f"{len(self.sources)}.out")
         self.sources.append(source)
         source.wait_until_shown()
-        return source.drag_to(*probe().centre(onto))
+        state = probe()
+        source.effect = source.drag_to(*state.centre(onto), via=via and state.centre(via))
+        return source
 
     def setUp(self):
         super().setUp()
@@ -99,7 +108,9 @@ class Dropping(ToolTestCase):
         tool = self.start_tool()
         tool.wait_for_window()
 
-        self.drag(dropped, onto=FILE_LIST_BOX)
+        # The list takes the drop as a copy (the source allows all, no key is
+        # held), and answers it as failed so the source deletes nothing.
+        self.assertEqual(self.drag(dropped, onto=FILE_LIST_BOX).effect, DROPEFFECT_COPY)
         wait_until(lambda: probe().text(FILE_LIST_BOX) == list_text(dropped), 30, "the dropped paths")
         self.assertEqual(self.listing(folder), ["a.txt", "b.txt", "照片.txt"], "a drop moved files")
 
@@ -135,9 +146,13 @@ class Dropping(ToolTestCase):
 
         for member in (BASE_NAME_BOX, RENAME_BUTTON):
             with self.subTest(member=member):
+                # Over the list on its way the drag shows a copy, so it reached
+                # the tool; released on the member it shows none and ends with none.
+                source = self.drag([folder / "a.txt"], onto=member, via=FILE_LIST_BOX)
+                self.assertEqual(source.effects_shown()[-2:], [DROPEFFECT_COPY, DROPEFFECT_NONE])
+                self.assertEqual(source.effect, DROPEFFECT_NONE)
                 # The drag has ended when its effect comes back, and a drop the
                 # list took would have set the list before that.
-                self.assertEqual(self.drag([folder / "a.txt"], onto=member), 0)
                 state = probe()
                 self.assertEqual(state.text(FILE_LIST_BOX), HINT)
                 self.assertEqual(state.text(BASE_NAME_BOX), b"")

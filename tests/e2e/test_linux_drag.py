@@ -5,8 +5,8 @@ import signal
 import subprocess
 import unittest
 
-from harness import (BASE_NAME_BOX, FILE_LIST_BOX, GBK, RENAME_BUTTON, ROOT, Session, ToolTestCase, probe,
-                     wait_until, windows_path, xdotool)
+from harness import (BASE_NAME_BOX, FILE_LIST_BOX, GBK, RENAME_BUTTON, ROOT, Session, ToolTestCase,
+                     button_held, probe, wait_until, windows_path, xdotool)
 
 SOURCE = ROOT / "tests" / "tools" / "xdnd_drag_source.py"
 SYSTEM_PYTHON = "/usr/bin/python3"  # Debian's, which has the GTK bindings
@@ -38,10 +38,11 @@ class LinuxDrag(ToolTestCase):
         log = self.start_source(dropped)
 
         x, y = probe().centre(FILE_LIST_BOX)
-        xdotool("mousemove", 40, 30, "mousemove", 41, 30, "mousedown", 1)
-        for i in range(1, 9):
-            xdotool("mousemove", 41 + (x - 41) * i // 8, 30 + (y - 30) * i // 8, "sleep", 0.1)
-        xdotool("mousemove", x + 1, y, "sleep", 0.1, "mousemove", x, y, "sleep", 0.1, "mouseup", 1)
+        xdotool("mousemove", 40, 30, "mousemove", 41, 30)
+        with button_held():
+            for i in range(1, 9):
+                xdotool("mousemove", 41 + (x - 41) * i // 8, 30 + (y - 30) * i // 8, "sleep", 0.1)
+            xdotool("mousemove", x + 1, y, "sleep", 0.1, "mousemove", x, y, "sleep", 0.1)
         wait_until(lambda: "drag-end" in log.read_text(), 30, "the drag to end")
 
         expected = b"".join(windows_path(p).encode(GBK) + b"\r\n" for p in dropped)

@@ -5,9 +5,10 @@
 //
 //   drag_source [--at X Y] [--size W H] [--effects N] PATH...
 //
-// Prints "ready" once the window is shown, "dragging" as the drag starts and
-// "result=0xHHHHHHHH effect=N" when it ends, each line flushed at once, so a
-// driver can wait for each step.
+// Prints "ready" once the window is shown, "dragging" as the drag starts,
+// "shown effect=N" each time the effect that the target under the pointer
+// shows changes, and "result=0xHHHHHHHH effect=N" when the drag ends, each
+// line flushed at once, so a driver can wait for each step.
 #include <windows.h>
 #include <ole2.h>
 
@@ -152,7 +153,10 @@ int main(int argc, char** argv) {
   }
   const OleScope ole;
   test_support::FileListDataObject data(options->paths);
-  test_support::MouseDropSource source;
+  test_support::MouseDropSource source([](DWORD effect) {
+    std::printf("shown effect=%lu\n", static_cast<unsigned long>(effect));
+    std::fflush(stdout);
+  });
   if (!ole.Ok() || !data.Ready()) return 1;
 
   DragRequest request{data.Interface(), source.Interface(), options->effects};

@@ -1,15 +1,22 @@
 // Ends a drag the way a mouse user does: drop when the left button comes
-// up, cancel on Esc; the system draws the cursors.
+// up, cancel on Esc; the system draws the cursors. Each change of the effect
+// that the target under the pointer shows is handed to `onEffectShown`, so a
+// driver can tell that the drag reached a target.
 #pragma once
 
 #include <windows.h>
 #include <ole2.h>
 
+#include <functional>
+#include <utility>
+
 namespace test_support {
 
 class MouseDropSource final : private IDropSource {
  public:
-  MouseDropSource() = default;
+  using EffectShownHandler = std::function<void(DWORD effect)>;
+
+  explicit MouseDropSource(EffectShownHandler onEffectShown) : onEffectShown_(std::move(onEffectShown)) {}
   MouseDropSource(const MouseDropSource&) = delete;
   MouseDropSource& operator=(const MouseDropSource&) = delete;
 
@@ -35,8 +42,16 @@ class MouseDropSource final : private IDropSource {
     if ((keyState & MK_LBUTTON) == 0) return DRAGDROP_S_DROP;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD effect) override {
+    if (effect != lastEffect_) {
+      lastEffect_ = effect;
+      onEffectShown_(effect);
+    }
+    return DRAGDROP_S_USEDEFAULTCURSORS;
+  }
 
+  EffectShownHandler onEffectShown_;
+  DWORD lastEffect_ = DROPEFFECT_NONE;
   ULONG references_ = 1;
 };
 
