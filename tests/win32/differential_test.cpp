@@ -5,8 +5,10 @@
 // model on every rename's outcome and on the whole tree afterwards, and every
 // original content must still be there exactly once.
 //
-// Each case prints its seed. DIFF_SEED=<seed> replays that one case;
-// DIFF_CASES=<n> runs n cases instead of 200.
+// The cases come from a fixed first seed, so every run checks the same lists;
+// DIFF_RANDOM=1 draws a new first seed for exploration. Each case prints its
+// seed. DIFF_SEED=<seed> replays that one case; DIFF_CASES=<n> runs n cases
+// instead of 200.
 
 #include <windows.h>
 
@@ -29,6 +31,7 @@
 namespace {
 
 constexpr int kDefaultCases = 200;
+constexpr std::uint64_t kFixedFirstSeed = 0x2026'1212'0000'0001u;
 constexpr std::size_t kMaxLines = 14;
 
 // Folders and names the cases are made of. Every name ends in a dot and three
@@ -347,8 +350,11 @@ TEST(DifferentialTest, RandomListsOverRealFilesMatchTheModelAndLoseNothing) {
   if (const auto replay = EnvNumber("DIFF_SEED")) {
     seeds.push_back(*replay);
   } else {
-    std::random_device device;
-    std::uint64_t seed = (std::uint64_t{device()} << 32) | device();
+    std::uint64_t seed = kFixedFirstSeed;
+    if (EnvNumber("DIFF_RANDOM").value_or(0) != 0) {
+      std::random_device device;
+      seed = (std::uint64_t{device()} << 32) | device();
+    }
     const auto cases = EnvNumber("DIFF_CASES").value_or(kDefaultCases);
     for (std::uint64_t i = 0; i < cases; ++i) seeds.push_back(seed += 0x9E3779B97F4A7C15u);
   }
