@@ -8,6 +8,7 @@ from harness import (BASE_NAME_BOX, BUILD, FILE_LIST_BOX, GBK, NOTICE_CAPTION, R
                      WINDOW_TITLE, Session, ToolTestCase, probe, wait_until, windows_path)
 
 PRINT_PROGRAM_PATH_EXE = BUILD / "tests" / "print_program_path.exe"
+IDOK = 1
 
 HINT = b"\r\n" * 6 + b" " * 25 + "把文件拖到这里".encode(GBK)
 
@@ -29,6 +30,13 @@ class StartAndClose(ToolTestCase):
         tool.type_text("typing")
         wait_until(lambda: probe().text(BASE_NAME_BOX) == b"typing", 10, "the typed base name")
         tool.key("Escape")
+        self.assertEqual(tool.wait_for_exit(), 0)
+
+    def test_alt_f4_closes_the_window_with_exit_code_0(self):
+        tool = self.start_tool()
+        tool.wait_for_window()
+        tool.click(BASE_NAME_BOX)
+        tool.key("alt+F4")
         self.assertEqual(tool.wait_for_exit(), 0)
 
     def test_arguments_change_nothing(self):
@@ -86,6 +94,7 @@ class Renaming(ToolTestCase):
         self.assertTrue(probe().raw["window"]["enabled"])
         self.assertEqual(box.caption.decode(GBK), NOTICE_CAPTION)
         self.assertEqual(box.owner, 0)
+        self.assertEqual([b["id"] for b in box.buttons if b["visible"]], [IDOK], "one OK button, nothing else")
         return box.text
 
     def test_renames_each_line_into_the_first_lines_directory_in_list_order(self):

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,90 @@ TEST_F(MainWindowTest, EditBoxesHaveNoLengthLimitOfTheirOwnAndPaintBlackOnWhite)
     EXPECT_EQ(brush, reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH)));
     ReleaseDC(MemberWindow(box), dc);
   }
+}
+
+// A 32-bit top-down bitmap in a memory device context, with its pixels readable.
+class MemoryCanvas {
+ public:
+  MemoryCanvas(int width, int height) : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    previous_ = SelectObject(dc_, bitmap_);
+    // Neither colour may occur in a correct picture, so unpainted pixels show.
+    const RECT all{0, 0, width, height};
+    HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+    FillRect(dc_, &all, magenta);
+    DeleteObject(magenta);
+    GdiFlush();
+  }
+  ~MemoryCanvas() {
+    SelectObject(dc_, previous_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  MemoryCanvas(const MemoryCanvas&) = delete;
+  MemoryCanvas& operator=(const MemoryCanvas&) = delete;
+
+  HDC Dc() const { return dc_; }
+  RECT Rect() const { return {0, 0, width_, height_}; }
+  std::vector<std::uint32_t> Pixels() const {
+    GdiFlush();
+    return {bits_, bits_ + static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)};
+  }
+  // Rows holding a pixel of exactly this colour (0x00RRGGBB).
+  std::vector<int> RowsWith(std::uint32_t colour) const {
+    const std::vector<std::uint32_t> pixels = Pixels();
+    std::vector<int> rows;
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        if ((pixels[static_cast<std::size_t>(y * width_ + x)] & 0xFFFFFF) == colour) {
+          rows.push_back(y);
+          break;
+        }
+      }
+    }
+    return rows;
+  }
+
+ private:
+  int width_;
+  int height_;
+  HDC dc_;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+  std::uint32_t* bits_ = nullptr;
+};
+
+// The label paints itself: the button face, then its caption in black in the
+// default GUI font, on one line, left-aligned and centred vertically. The
+// picture must equal that drawing pixel for pixel, and the caption must show.
+TEST_F(MainWindowTest, NameLabelPaintsItsCaptionInBlackCentredVerticallyOnTheButtonFace) {
+  HWND label = MemberWindow(Member::kNameLabel);
+  RECT place{};
+  GetClientRect(label, &place);
+  ASSERT_EQ(place.right, 48);
+  ASSERT_EQ(place.bottom, 32);
+
+  const MemoryCanvas painted(place.right, place.bottom);
+  DRAWITEMSTRUCT item{ODT_STATIC, static_cast<UINT>(ui::ControlId(Member::kNameLabel)), 0, ODA_DRAWENTIRE,
+                      0, label, painted.Dc(), painted.Rect(), 0};
+  SendMessageA(Handle(), WM_DRAWITEM, static_cast<WPARAM>(item.CtlID), reinterpret_cast<LPARAM>(&item));
+
+  const MemoryCanvas expected(place.right, place.bottom);
+  RECT area = expected.Rect();
+  FillRect(expected.Dc(), &area, GetSysColorBrush(COLOR_BTNFACE));
+  SetBkMode(expected.Dc(), TRANSPARENT);
+  SetTextColor(expected.Dc(), RGB(0, 0, 0));
+  SelectObject(expected.Dc(), GetStockObject(DEFAULT_GUI_FONT));
+  DrawTextA(expected.Dc(), texts::kNameLabel, -1, &area, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
+
+  EXPECT_EQ(painted.Pixels(), expected.Pixels());
+  const std::vector<int> inked = painted.RowsWith(0x000000);
+  ASSERT_FALSE(inked.empty()) << "no black pixel: the caption was not drawn";
+  // Centred vertically: as much room above the ink as below it, give or take
+  // the font's descent.
+  EXPECT_LE(std::abs(inked.front() - (place.bottom - 1 - inked.back())), 4);
 }
 
 TEST_F(MainWindowTest, ListStartsAsThe51ByteHintWithFocusAndCaretAtTheStart) {

@@ -1,10 +1,12 @@
-// The icon of the built program, read from its .exe as Windows reads it: it
-// decodes at every size the window and the shell ask for.
+// The resources of the built program, read from its .exe as Windows reads
+// them: the icon decodes at every size the window and the shell ask for, and
+// the manifest asks for the themed common controls.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "app/directory_of.h"
 #include "app/program_directory.h"
@@ -20,7 +22,7 @@ std::string ProgramExe() {
   return buildDirectory + "app\\BatchRename.exe";
 }
 
-class ProgramIconTest : public testing::Test {
+class BuiltProgramTest : public testing::Test {
  protected:
   void SetUp() override {
     module_ = LoadLibraryExA(ProgramExe().c_str(), nullptr,
@@ -34,7 +36,7 @@ class ProgramIconTest : public testing::Test {
   HMODULE module_ = nullptr;
 };
 
-TEST_F(ProgramIconTest, DecodesAtTheLargeTheSmallAndTheShellSize) {
+TEST_F(BuiltProgramTest, DecodesAtTheLargeTheSmallAndTheShellSize) {
   for (const int size : {GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXSMICON), 48}) {
     HICON icon =
         static_cast<HICON>(LoadImageA(module_, MAKEINTRESOURCEA(IDI_APP_ICON), IMAGE_ICON, size, size, 0));
@@ -50,6 +52,35 @@ TEST_F(ProgramIconTest, DecodesAtTheLargeTheSmallAndTheShellSize) {
     DeleteObject(info.hbmMask);
     DestroyIcon(icon);
   }
+}
+
+// The element of `xml` that holds `attribute`, from its '<' to its '>'.
+std::string_view ElementHolding(std::string_view xml, std::string_view attribute) {
+  const std::size_t at = xml.find(attribute);
+  if (at == std::string_view::npos) return {};
+  const std::size_t start = xml.rfind('<', at);
+  const std::size_t end = xml.find('>', at);
+  if (start == std::string_view::npos || end == std::string_view::npos) return {};
+  return xml.substr(start, end - start + 1);
+}
+
+// Without version 6 of the common controls the window has the unthemed,
+// Windows 2000 look on every Windows.
+TEST_F(BuiltProgramTest, ManifestAsksForVersion6OfTheCommonControls) {
+  HRSRC found = FindResourceA(module_, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));  // RT_MANIFEST
+  ASSERT_NE(found, nullptr);
+  const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module_, found)));
+  ASSERT_NE(bytes, nullptr);
+  const std::string_view manifest(bytes, SizeofResource(module_, found));
+
+  const std::size_t dependencyAt = manifest.find("<dependentAssembly>");
+  ASSERT_NE(dependencyAt, std::string_view::npos) << manifest;
+  const std::string_view dependency = manifest.substr(dependencyAt);
+  const std::string_view identity = ElementHolding(dependency, "name=\"Microsoft.Windows.Common-Controls\"");
+  ASSERT_FALSE(identity.empty()) << manifest;
+  EXPECT_NE(identity.find("version=\"6.0.0.0\""), std::string_view::npos) << identity;
+  EXPECT_NE(identity.find("publicKeyToken=\"6595b64144ccf1df\""), std::string_view::npos) << identity;
+  EXPECT_NE(identity.find("type=\"win32\""), std::string_view::npos) << identity;
 }
 
 }  // namespace
