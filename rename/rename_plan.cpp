@@ -36,8 +36,8 @@ class PlanBuilder {
     const TextView directory = LeftBytes(firstLine, LastBackslashPos(firstLine));
     const TextView extension = RightBytes(firstLine, kExtensionBytes);
 
-    plan.storage_ = std::make_unique_for_overwrite<char[]>(StorageBytes(plan.entries_, lineBytes, directory,
-                                                                        baseName, extension));
+    plan.storage_ = std::make_unique_for_overwrite<char[]>(
+        StorageBytes(plan.entries_, lineBytes, directory, baseName, extension));
     PlanBuilder builder(plan.storage_.get());
     for (PlanEntry& entry : plan.entries_) {
       entry.source = builder.Copy(entry.source);
