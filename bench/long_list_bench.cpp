@@ -57,6 +57,7 @@ class CountingServices final : public ui::RunServices {
   }
   void ShowCompletionNotice(batch::TextView text) override { notice = text; }
   void ShowEmptyListMessage() override { notice = "(empty list)"; }
+  void ShowOutOfMemoryMessage() override { notice = "(out of memory)"; }
 
  private:
   ui::Win32RunServices real_;

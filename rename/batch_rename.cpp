@@ -1,5 +1,9 @@
 #include "rename/batch_rename.h"
 
+#include <charconv>
+#include <new>
+#include <optional>
+#include <utility>
 #include <variant>
 
 #include "rename/program_texts.h"
@@ -7,28 +11,57 @@
 
 namespace batch {
 
-Text CompletionNoticeText(std::int32_t failed, std::int32_t attempted) {
-  Text text = texts::kNoticeDone;
-  if (failed == 0) return text;
+namespace {
+
+// The notice with the most digits a count can have.
+constexpr std::size_t kLongestNotice = sizeof texts::kNoticeDone + sizeof "\r\n-2147483648" +
+                                       sizeof texts::kFailedMiddle + sizeof "-2147483648" +
+                                       sizeof texts::kFailedEnd;
+
+// Digits straight into `text`, with no string of their own.
+void AppendDecimal(Text& text, std::int32_t i) {
+  char digits[12];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+}
+
+void AppendCompletionNotice(Text& text, std::int32_t failed, std::int32_t attempted) {
+  text += texts::kNoticeDone;
+  if (failed == 0) return;
   text += "\r\n";
-  text += DecimalText(failed);
+  AppendDecimal(text, failed);
   text += texts::kFailedMiddle;
-  text += DecimalText(attempted);
+  AppendDecimal(text, attempted);
   text += texts::kFailedEnd;
+}
+
+}  // namespace
+
+Text CompletionNoticeText(std::int32_t failed, std::int32_t attempted) {
+  Text text;
+  AppendCompletionNotice(text, failed, attempted);
   return text;
 }
 
 RunResult BatchRename(TextView listText, TextView baseName, RenameServices& services) {
-  const PlanResult formed = FormRenamePlan(listText, baseName);
-  const auto* plan = std::get_if<RenamePlan>(&formed);
-  if (plan == nullptr) return RunResult{.listWasEmpty = true};
+  std::optional<RenamePlan> plan;
+  // The notice is written into room taken now, before any file moves.
+  Text notice;
+  try {
+    PlanResult formed = FormRenamePlan(listText, baseName);
+    if (std::holds_alternative<IndexOutOfRange>(formed)) return RunResult{.listWasEmpty = true};
+    plan.emplace(std::move(std::get<RenamePlan>(formed)));
+    notice.reserve(kLongestNotice);
+  } catch (const std::bad_alloc&) {
+    return RunResult{.outOfMemory = true};
+  }
 
   RunResult result;
   for (const PlanEntry& entry : plan->Entries()) {
     ++result.attempted;
     if (!services.RenameFile(entry.source, entry.target)) ++result.failed;
   }
-  services.ShowCompletionNotice(CompletionNoticeText(result.failed, result.attempted));
+  AppendCompletionNotice(notice, result.failed, result.attempted);
+  services.ShowCompletionNotice(notice);
   return result;
 }
 

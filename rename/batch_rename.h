@@ -15,12 +15,14 @@ class RenameServices {
   // Gives source the name target, never replacing an existing target. Both
   // views are followed by a NUL byte. Returns whether the rename happened.
   virtual bool RenameFile(TextView source, TextView target) = 0;
-  // Shows the completion notice with this text; returns once it is dismissed.
+  // Shows the completion notice with this text, which is followed by a NUL
+  // byte; returns once it is dismissed.
   virtual void ShowCompletionNotice(TextView text) = 0;
 };
 
 struct RunResult {
   bool listWasEmpty = false;  // no line: nothing renamed, no notice shown
+  bool outOfMemory = false;   // the plan could not be stored: nothing renamed, no notice shown
   std::int32_t attempted = 0;
   std::int32_t failed = 0;
 };
@@ -29,6 +31,8 @@ struct RunResult {
 // many could not be renamed, so that a failure is never reported as success.
 Text CompletionNoticeText(std::int32_t failed, std::int32_t attempted);
 
+// Stores everything it needs before the first rename, so that running out of
+// memory can only end a run that has moved no file.
 RunResult BatchRename(TextView listText, TextView baseName, RenameServices& services);
 
 }  // namespace batch

@@ -2,6 +2,10 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
+#include <new>
+
+#include "rename/checked_size.h"
 
 namespace batch {
 
@@ -32,13 +36,8 @@ class PlanBuilder {
     const TextView directory = LeftBytes(firstLine, LastBackslashPos(firstLine));
     const TextView extension = RightBytes(firstLine, kExtensionBytes);
 
-    // Each entry stores source NUL target NUL; a target is the directory, the
-    // base name, the number, a dot and the extension.
-    const std::size_t fixedTargetBytes = directory.size() + baseName.size() + 1 + extension.size();
-    std::size_t bytes = lineBytes + plan.entries_.size() * (fixedTargetBytes + 2);
-    for (const PlanEntry& entry : plan.entries_) bytes += DigitCount(entry.number);
-
-    plan.storage_ = std::make_unique_for_overwrite<char[]>(bytes);
+    plan.storage_ = std::make_unique_for_overwrite<char[]>(
+        StorageBytes(plan.entries_, lineBytes, directory, baseName, extension));
     PlanBuilder builder(plan.storage_.get());
     for (PlanEntry& entry : plan.entries_) {
       entry.source = builder.Copy(entry.source);
@@ -50,11 +49,30 @@ class PlanBuilder {
  private:
   explicit PlanBuilder(char* storage) : cursor_(storage) {}
 
-  // Returns the lines' total bytes.
+  // Each entry stores source NUL target NUL; a target is the directory, the
+  // base name, the number, a dot and the extension. Every target holds the
+  // base name, so a long one times many lines can outgrow any size_t: such a
+  // plan cannot be stored, the same as when memory runs out.
+  static std::size_t StorageBytes(const std::vector<PlanEntry>& entries, std::size_t lineBytes,
+                                  TextView directory, TextView baseName, TextView extension) {
+    const std::size_t count = entries.size();
+    CheckedSize<std::size_t> bytes;
+    bytes.Add(lineBytes)
+        .AddTimes(count, directory.size())
+        .AddTimes(count, baseName.size())
+        .AddTimes(count, extension.size() + 3);  // the dot and two NUL bytes
+    for (const PlanEntry& entry : entries) bytes.Add(DigitCount(entry.number));
+    if (!bytes.Total()) throw std::bad_alloc();
+    return *bytes.Total();
+  }
+
+  // Returns the lines' total bytes. The numbers are 32-bit, so a list with
+  // more lines than they can count is refused like one too big to store.
   static std::size_t TakeLines(TextView listText, std::vector<PlanEntry>& entries) {
     LineScanner scanner(listText);
     std::size_t bytes = 0;
     for (TextView line; scanner.Next(line);) {
+      if (entries.size() >= std::size_t{std::numeric_limits<std::int32_t>::max()}) throw std::bad_alloc();
       entries.push_back(PlanEntry{static_cast<std::int32_t>(entries.size() + 1), line, {}});
       bytes += line.size();
     }

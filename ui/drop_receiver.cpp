@@ -62,11 +62,12 @@ DropReceiver::DropReceiver(FilesDroppedHandler filesDropped) : filesDropped_(std
 DropReceiver::~DropReceiver() {
   // Gives the platform's references back before the interface goes. Fails
   // harmlessly when the registration itself had failed.
-  if (boundWindow_ != nullptr) RevokeDragDrop(boundWindow_);
+  if (bound_) RevokeDragDrop(boundWindow_);
 }
 
 bool DropReceiver::BindTarget(HWND window) {
-  if (boundWindow_ != nullptr) return false;
+  if (bound_) return false;
+  bound_ = true;
   boundWindow_ = window;
   return RegisterDragDrop(window, this) == S_OK;
 }

@@ -8,7 +8,6 @@
 #include <ole2.h>
 #include <shlobj.h>
 
-#include <atomic>
 #include <functional>
 #include <string_view>
 
@@ -31,8 +30,9 @@ class DropReceiver final : private IDropTarget {
   DropReceiver(const DropReceiver&) = delete;
   DropReceiver& operator=(const DropReceiver&) = delete;
 
-  // Registers the target for `window`; only the first call binds. False when
-  // already bound or when registration fails (the window stays bound then).
+  // Registers the target for `window`; only the first call binds, whatever the
+  // window, even none or an invalid one. False when already bound or when
+  // registration fails (the window stays bound then).
   bool BindTarget(HWND window);
 
   // The interface the platform sees; it lives exactly as long as this object.
@@ -52,10 +52,11 @@ class DropReceiver final : private IDropTarget {
   HRESULT DropFiles(IDataObject* data, DWORD keyState, POINTL point, DWORD* effect);
 
   FilesDroppedHandler filesDropped_;
+  bool bound_ = false;  // a first bind counts even when it fails, whatever the window
   HWND boundWindow_ = nullptr;
   bool acceptable_ = false;
   ComPtr<IDropTargetHelper> dragImageHelper_;
-  std::atomic<ULONG> references_{1};
+  ULONG references_ = 1;  // plain: the platform calls us on our one thread only
 };
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <new>
+
 #include "rename/program_texts.h"
 #include "ui/box_text.h"
 #include "ui/drop_receiver.h"
@@ -151,7 +153,13 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam
   }
   auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-  return self->HandleMessage(message, wParam, lParam);
+  // An exception must not unwind through the platform's frames; the handlers
+  // catch what they expect (a click's lack of memory), this is the last guard.
+  try {
+    return self->HandleMessage(message, wParam, lParam);
+  } catch (...) {
+    return 0;
+  }
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -179,9 +187,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // The file list still exists here, so its registration can be withdrawn.
       dropReceiver_.reset();
       return 0;
-    case WM_NCDESTROY:
+    case WM_NCDESTROY: {
+      // The default procedure frees what the platform keeps for the window.
+      HWND window = window_;
       OnNcDestroy();
-      return 0;
+      return DefWindowProcA(window, message, wParam, lParam);
+    }
     default:
       break;
   }
@@ -193,9 +204,35 @@ void MainWindow::OnCommand(int controlId, int notification) {
 }
 
 void MainWindow::OnRenameClicked() {
-  const batch::Text listText = ReadBoxText(MemberWindow(Member::kFileListBox));
-  const batch::Text baseName = ReadBoxText(MemberWindow(Member::kBaseNameBox));
-  if (batch::BatchRename(listText, baseName, services_).listWasEmpty) services_.ShowEmptyListMessage();
+  const batch::RunResult result = RunOnBoxTexts();
+  if (result.listWasEmpty) services_.ShowEmptyListMessage();
+  if (result.outOfMemory) services_.ShowOutOfMemoryMessage();
+  TakeInputBack();
+}
+
+// Lack of memory for the texts, as for the plan, stops the run before the
+// first rename.
+batch::RunResult MainWindow::RunOnBoxTexts() {
+  batch::Text listText;
+  batch::Text baseName;
+  try {
+    listText = ReadBoxText(MemberWindow(Member::kFileListBox));
+    baseName = ReadBoxText(MemberWindow(Member::kBaseNameBox));
+  } catch (const std::bad_alloc&) {
+    return batch::RunResult{.outOfMemory = true};
+  }
+  return batch::BatchRename(listText, baseName, services_);
+}
+
+// A task-modal box with no owner disables this window and enables it again
+// only after the box has gone, so the platform finds no window of ours to
+// activate then: the window takes the input back itself. The focus then
+// returns to the member that had it when the box came (the button, after a
+// click or Space on it), as after any other activation.
+void MainWindow::TakeInputBack() {
+  // The platform may refuse when another program has taken the foreground
+  // meanwhile; the window then waits to be activated as usual.
+  if (window_ != nullptr) SetForegroundWindow(window_);
 }
 
 void MainWindow::OnFilesDropped(batch::TextView droppedFileText) {
@@ -213,10 +250,12 @@ void MainWindow::PaintLabel(const DRAWITEMSTRUCT& item) const {
   DrawTextA(item.hDC, label.initialText, -1, &place, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
 }
 
+// Only the last deactivation counts: with none of ours focused then, the
+// next activation starts again at the first member.
 void MainWindow::OnActivate(bool active) {
   if (active) return;
   HWND focus = GetFocus();
-  if (SpecOf(focus) != nullptr) focusWhenDeactivated_ = focus;
+  focusWhenDeactivated_ = SpecOf(focus) != nullptr ? focus : nullptr;
 }
 
 void MainWindow::RestoreFocus() {
@@ -289,9 +328,11 @@ bool MainWindow::PressDefaultButton() {
   return true;
 }
 
+// The member's own state: IsWindowVisible would also ask the main window,
+// which is still hidden when the first focus comes as it is being shown.
 bool MainWindow::TakesFocus(Member member) const {
   HWND window = MemberWindow(member);
-  return IsWindowVisible(window) && IsWindowEnabled(window);
+  return (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0 && IsWindowEnabled(window);
 }
 
 const MemberSpec* MainWindow::SpecOf(HWND window) const {

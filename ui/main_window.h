@@ -54,13 +54,16 @@ class MainWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(int controlId, int notification);
   void OnRenameClicked();
+  batch::RunResult RunOnBoxTexts();
+  void TakeInputBack();
   void OnFilesDropped(batch::TextView droppedFileText);
   void PaintLabel(const DRAWITEMSTRUCT& item) const;
   void OnActivate(bool active);
   void RestoreFocus();
   void OnNcDestroy();
 
-  // Whether Tab and the restored focus may land on the member: visible and enabled.
+  // Whether Tab and the restored focus may land on the member: its own
+  // visible style and enabled state.
   bool TakesFocus(Member member) const;
   bool MoveFocus(bool backwards);
   bool PressDefaultButton();

@@ -38,10 +38,12 @@ bool Win32RunServices::RenameFile(batch::TextView source, batch::TextView target
   return MoveFileA(source.data(), target.data()) != FALSE;
 }
 
-void Win32RunServices::ShowCompletionNotice(batch::TextView text) {
-  ShowInformation(batch::Text(text).c_str());
-}
+// The text is followed by a NUL byte, so it needs no copy, which could fail
+// for lack of memory after the renames.
+void Win32RunServices::ShowCompletionNotice(batch::TextView text) { ShowInformation(text.data()); }
 
 void Win32RunServices::ShowEmptyListMessage() { ShowInformation(texts::kEmptyList); }
+
+void Win32RunServices::ShowOutOfMemoryMessage() { ShowInformation(texts::kOutOfMemory); }
 
 }  // namespace ui

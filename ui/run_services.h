@@ -10,6 +10,8 @@ class RunServices : public batch::RenameServices {
  public:
   // Tells the user the list was empty and nothing was renamed.
   virtual void ShowEmptyListMessage() = 0;
+  // Tells the user memory ran out before the first rename, so nothing was renamed.
+  virtual void ShowOutOfMemoryMessage() = 0;
 };
 
 // MoveFileA and task-modal message boxes with no owner window.
@@ -18,6 +20,7 @@ class Win32RunServices final : public RunServices {
   bool RenameFile(batch::TextView source, batch::TextView target) override;
   void ShowCompletionNotice(batch::TextView text) override;
   void ShowEmptyListMessage() override;
+  void ShowOutOfMemoryMessage() override;
 };
 
 }  // namespace ui

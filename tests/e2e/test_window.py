@@ -5,7 +5,7 @@ import subprocess
 import unittest
 
 from harness import (BASE_NAME_BOX, BUILD, FILE_LIST_BOX, GBK, NOTICE_CAPTION, RENAME_BUTTON, TOOL_EXE,
-                     WINDOW_TITLE, Session, ToolTestCase, probe, wait_until, windows_path)
+                     WINDOW_TITLE, Session, ToolTestCase, probe, wait_until, windows_path, xdotool)
 
 PRINT_PROGRAM_PATH_EXE = BUILD / "tests" / "print_program_path.exe"
 IDOK = 1
@@ -110,9 +110,6 @@ class Renaming(ToolTestCase):
         self.assertEqual(self.listing(scan), [])
         # The run wrote nothing back: the list still shows the old paths.
         self.assertIn(b"IMG_0001.JPG", probe().text(FILE_LIST_BOX))
-        # Wine with no window manager leaves no window active after a message
-        # box: click the window first, as a user would.
-        tool.click(FILE_LIST_BOX)
         tool.key("Escape")
         self.assertEqual(tool.wait_for_exit(), 0)
 
@@ -152,6 +149,57 @@ class Renaming(ToolTestCase):
 
     def test_relative_paths_resolve_in_the_programs_own_directory(self):
         self.rename_relative_path_from(self.tmp / "program")
+
+
+class InputComesBackAfterEachBox(ToolTestCase):
+    """Once a box of the program is dismissed with the keyboard, the main
+    window is active again and the member that had the focus has it, so the
+    next key reaches the window without a click."""
+
+    def press_over_box(self, tool, key):
+        box = tool.wait_for_message_box()
+        left, top, right, bottom = box.raw["screen"]
+        xdotool("mousemove", (left + right) // 2, (top + bottom) // 2)
+        xdotool("key", key)
+        wait_until(lambda: not probe().message_boxes, 30, "the message box to close")
+        return box
+
+    def expect_input_back_at_the_button(self, tool):
+        wait_until(lambda: (s := probe()).raw["active_is_window"] and s.focus_id == RENAME_BUTTON, 10,
+                   "the main window active with the focus on the rename button")
+        tool.key("Tab")
+        wait_until(lambda: probe().focus_id == BASE_NAME_BOX, 10, "Tab to reach the window")
+        tool.key("Escape")
+        self.assertEqual(tool.wait_for_exit(), 0)
+
+    def test_after_the_notice_of_a_clicked_run_dismissed_with_return(self):
+        folder = self.make_files(["a.txt"])
+        tool = self.start_tool()
+        tool.wait_for_window()
+        tool.click(FILE_LIST_BOX)
+        tool.key("ctrl+a", "BackSpace")
+        tool.type_text(windows_path(folder / "a.txt"))
+        tool.click(BASE_NAME_BOX)
+        tool.type_text("n")
+        wait_until(lambda: probe().text(BASE_NAME_BOX) == b"n", 10, "the typed base name")
+        tool.click(RENAME_BUTTON)
+        box = self.press_over_box(tool, "Return")
+        self.assertEqual(box.text, b"OK")
+        self.assertEqual(self.listing(folder), ["n1.txt"])
+        self.expect_input_back_at_the_button(tool)
+
+    def test_after_the_empty_list_box_of_a_run_started_with_space_dismissed_with_space(self):
+        tool = self.start_tool()
+        tool.wait_for_window()
+        tool.click(FILE_LIST_BOX)
+        tool.key("ctrl+a", "BackSpace")
+        wait_until(lambda: probe().text(FILE_LIST_BOX) == b"", 10, "an empty list")
+        tool.key("Tab")
+        wait_until(lambda: probe().focus_id == RENAME_BUTTON, 10, "the focus on the rename button")
+        tool.key("space")
+        box = self.press_over_box(tool, "space")
+        self.assertEqual(box.text.decode(GBK), "文件列表为空")
+        self.expect_input_back_at_the_button(tool)
 
 
 class ProgramPath(ToolTestCase):

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "tests/support/failing_allocation.h"
 #include "tests/support/memory_file_system.h"
 
 using batch::BatchRename;
 using batch::CompletionNoticeText;
+using failing_allocation::FailingAllocation;
 
 namespace {
 
@@ -83,6 +87,75 @@ TEST(BatchRenameTest, EmptyListRenamesNothingShowsNoNoticeAndTellsTheCaller) {
   EXPECT_TRUE(result.listWasEmpty);
   EXPECT_TRUE(fs.renameCalls.empty());
   EXPECT_TRUE(fs.notices.empty());
+}
+
+// Counts without storing anything, so that only the run's own requests for
+// memory can be the ones refused. Every rename fails, so that the notice is
+// long enough to need memory of its own.
+class CountingServices final : public batch::RenameServices {
+ public:
+  int renames = 0;
+  int notices = 0;
+  bool RenameFile(batch::TextView, batch::TextView) override {
+    ++renames;
+    return false;
+  }
+  void ShowCompletionNotice(batch::TextView) override { ++notices; }
+};
+
+// Each request for memory the run makes is refused in turn, until a run makes
+// none that is refused: every refusal must end the run before its first
+// rename, with no notice, and be reported as lack of memory.
+TEST(BatchRenameOutOfMemoryTest, EveryRefusedRequestEndsTheRunBeforeTheFirstRename) {
+  const std::string list = "D:\\p\\a.jpg\r\nD:\\p\\b.jpg\r\nD:\\p\\c.jpg\r\nD:\\p\\d.jpg\r\nD:\\p\\e.jpg";
+  std::size_t refusedRuns = 0;
+  for (std::size_t index = 0;; ++index) {
+    SCOPED_TRACE("request " + std::to_string(index) + " refused");
+    ASSERT_LT(index, 100u) << "a run that never ends without a refusal";
+    CountingServices services;
+    batch::RunResult result;
+    std::size_t refused = 0;
+    {
+      const auto failing = FailingAllocation::AtRequest(index);
+      result = BatchRename(list, "a base name longer than any short string", services);
+      refused = failing.Refused();
+    }
+    if (refused == 0) {
+      EXPECT_FALSE(result.outOfMemory);
+      EXPECT_EQ(services.renames, 5);
+      EXPECT_EQ(services.notices, 1);
+      break;
+    }
+    ++refusedRuns;
+    EXPECT_TRUE(result.outOfMemory);
+    EXPECT_FALSE(result.listWasEmpty);
+    EXPECT_EQ(services.renames, 0);
+    EXPECT_EQ(services.notices, 0);
+  }
+  // The lines, the plan's one block and the notice's room at least.
+  EXPECT_GE(refusedRuns, 3u);
+}
+
+// 100,000 lines and a 50,000-byte base name need 5 GB for the targets alone:
+// with no block that big to be had, nothing is renamed, and a smaller base
+// name works right after.
+TEST(BatchRenameOutOfMemoryTest, APlanTooBigForMemoryRenamesNothingAndASmallerOneWorksAfter) {
+  std::string list;
+  for (int i = 0; i < 100'000; ++i) list += "D:\\p\\f" + std::to_string(i) + ".txt\r\n";
+  CountingServices services;
+  {
+    const auto failing = FailingAllocation::OfAtLeast(std::size_t{1} << 30);
+    const auto result = BatchRename(list, std::string(50'000, 'n'), services);
+    EXPECT_TRUE(result.outOfMemory);
+    EXPECT_EQ(failing.Refused(), 1u);
+  }
+  EXPECT_EQ(services.renames, 0);
+  EXPECT_EQ(services.notices, 0);
+
+  const auto result = BatchRename(list, "n", services);
+  EXPECT_FALSE(result.outOfMemory);
+  EXPECT_EQ(services.renames, 100'000);
+  EXPECT_EQ(services.notices, 1);
 }
 
 TEST(CompletionNoticeTextTest, SaysOkAloneOnlyWhenNothingFailed) {

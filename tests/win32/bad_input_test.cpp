@@ -37,6 +37,7 @@ class RealRenameCaughtNotice final : public ui::RunServices {
   std::size_t failed = 0;
   std::vector<std::string> notices;
   int emptyListMessages = 0;
+  int outOfMemoryMessages = 0;
 
   bool RenameFile(batch::TextView source, batch::TextView target) override {
     const bool ok = real_.RenameFile(source, target);
@@ -45,11 +46,13 @@ class RealRenameCaughtNotice final : public ui::RunServices {
   }
   void ShowCompletionNotice(batch::TextView text) override { notices.emplace_back(text); }
   void ShowEmptyListMessage() override { ++emptyListMessages; }
+  void ShowOutOfMemoryMessage() override { ++outOfMemoryMessages; }
 
   void Reset() {
     renamed = failed = 0;
     notices.clear();
     emptyListMessages = 0;
+    outOfMemoryMessages = 0;
   }
 
  private:

@@ -326,9 +326,14 @@ TEST_F(Registration, AFailedBindStillCountsAsTheBind) {
     gone = destroyed.Get();
   }
 
-  EXPECT_FALSE(receiver_->BindTarget(gone));
-  EXPECT_FALSE(receiver_->BindTarget(first_.Get()));
-  EXPECT_FALSE(HasDropTarget(first_.Get()));
+  // No window at all is as invalid as a destroyed one.
+  for (HWND invalid : {gone, HWND{nullptr}}) {
+    SCOPED_TRACE(invalid == nullptr ? "no window" : "a destroyed window");
+    ui::DropReceiver receiver(nullptr);
+    EXPECT_FALSE(receiver.BindTarget(invalid));
+    EXPECT_FALSE(receiver.BindTarget(first_.Get()));
+    EXPECT_FALSE(HasDropTarget(first_.Get()));
+  }
 }
 
 class DragImageHelper : public testing::Test {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "rename/program_texts.h"
+#include "tests/support/failing_allocation.h"
+#include "tests/support/real_folder.h"
 #include "ui/box_text.h"
 
 using ui::Member;
@@ -23,6 +25,7 @@ class FakeRunServices final : public ui::RunServices {
   std::vector<std::pair<std::string, std::string>> renames;
   std::vector<std::string> notices;
   int emptyListMessages = 0;
+  int outOfMemoryMessages = 0;
   bool renameResult = true;
 
   bool RenameFile(batch::TextView source, batch::TextView target) override {
@@ -31,6 +34,7 @@ class FakeRunServices final : public ui::RunServices {
   }
   void ShowCompletionNotice(batch::TextView text) override { notices.emplace_back(text); }
   void ShowEmptyListMessage() override { ++emptyListMessages; }
+  void ShowOutOfMemoryMessage() override { ++outOfMemoryMessages; }
 };
 
 void PumpMessages(ui::MainWindow* window = nullptr) {
@@ -396,6 +400,237 @@ TEST_F(MainWindowTest, TheRegistrationIsWithdrawnBeforeTheMembersGoAndTheEndIsNo
   EXPECT_EQ(revokeAtListDestroy, DRAGDROP_E_NOTREGISTERED);
   EXPECT_EQ(destroyed_, 1);
   EXPECT_EQ(window_->Handle(), nullptr);
+}
+
+
+// The focus rules, step by step: which member has the focus after the window
+// was left and entered again in these ways.
+enum class Step {
+  kFocusBaseName,
+  kFocusButton,
+  kFocusNothing,  // the window stays active with no member focused
+  kDisableList,
+  kLeave,         // another window of the thread becomes active
+  kComeBack,
+  kHide,
+  kFocusWindow,   // the main window itself is given the focus
+};
+
+struct FocusRow {
+  const char* what;
+  std::vector<Step> steps;
+  Member focused;
+};
+
+class FocusRules : public MainWindowTest {
+ protected:
+  void Do(Step step) {
+    switch (step) {
+      case Step::kFocusBaseName:
+        SetFocus(MemberWindow(Member::kBaseNameBox));
+        break;
+      case Step::kFocusButton:
+        SetFocus(MemberWindow(Member::kRenameButton));
+        break;
+      case Step::kFocusNothing:
+        SetFocus(nullptr);
+        break;
+      case Step::kDisableList:
+        EnableWindow(MemberWindow(Member::kFileListBox), FALSE);
+        break;
+      case Step::kLeave:
+        SetActiveWindow(other_);
+        break;
+      case Step::kComeBack:
+        SetActiveWindow(Handle());
+        break;
+      case Step::kHide:
+        ShowWindow(Handle(), SW_HIDE);
+        break;
+      case Step::kFocusWindow:
+        SetFocus(Handle());
+        break;
+    }
+    PumpMessages();
+  }
+
+  void TearDown() override { DestroyWindow(other_); }
+
+  HWND other_ = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, nullptr,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+};
+
+TEST_F(FocusRules, TheMemberFocusedAtTheLastLeavingGetsTheFocusBackElseTheList) {
+  using enum Step;
+  const std::vector<FocusRow> rows{
+      {"the member focused when the window was left", {kFocusButton, kLeave, kComeBack}, Member::kRenameButton},
+      {"a later leaving replaces the member saved earlier",
+       {kFocusBaseName, kLeave, kComeBack, kFocusButton, kLeave, kComeBack},
+       Member::kRenameButton},
+      {"none focused at the last leaving: the list, not the member saved earlier",
+       {kFocusBaseName, kLeave, kComeBack, kFocusNothing, kLeave, kComeBack},
+       Member::kFileListBox},
+      {"the list disabled: the next member in tab order", {kDisableList, kFocusNothing, kLeave, kComeBack},
+       Member::kRenameButton},
+      {"members count as shown by their own style while the window is hidden",
+       {kFocusNothing, kHide, kFocusWindow},
+       Member::kFileListBox},
+  };
+  ASSERT_NE(other_, nullptr);
+  for (const FocusRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    window_.reset();
+    window_ = ui::MainWindow::Create(GetModuleHandleA(nullptr), services_, icons_, [] {});
+    ASSERT_NE(window_, nullptr);
+    PumpMessages();
+    for (Step step : row.steps) Do(step);
+    EXPECT_EQ(GetFocus(), MemberWindow(row.focused));
+  }
+}
+
+// Notes each message box this thread shows, from inside the box's own modal
+// loop, and dismisses it as its OK button would.
+class BoxDismisser {
+ public:
+  struct Seen {
+    std::string caption;
+    std::string text;
+    HWND owner;
+    bool mainWindowEnabled;
+  };
+
+  explicit BoxDismisser(HWND mainWindow) : mainWindow_(mainWindow) {
+    active_ = this;
+    timer_ = SetTimer(nullptr, 0, 50, &OnTimer);
+  }
+  ~BoxDismisser() {
+    KillTimer(nullptr, timer_);
+    active_ = nullptr;
+  }
+  BoxDismisser(const BoxDismisser&) = delete;
+  BoxDismisser& operator=(const BoxDismisser&) = delete;
+
+  std::vector<Seen> seen;
+
+ private:
+  static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (std::string(className) != "#32770" || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+
+  // The first Static may be the empty icon; the text is the next one.
+  static BOOL CALLBACK FindText(HWND child, LPARAM text) {
+    char className[16] = {};
+    GetClassNameA(child, className, sizeof className);
+    if (lstrcmpiA(className, "Static") == 0 && GetWindowTextLengthA(child) > 0) {
+      *reinterpret_cast<std::string*>(text) = ui::ReadBoxText(child);
+      return FALSE;
+    }
+    return TRUE;
+  }
+
+  static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), &FindBox, reinterpret_cast<LPARAM>(&box));
+    if (active_ == nullptr || box == nullptr || box == active_->lastBox_) return;
+    active_->lastBox_ = box;
+    Seen noted{ui::ReadBoxText(box), {}, GetWindow(box, GW_OWNER), IsWindowEnabled(active_->mainWindow_) != FALSE};
+    EnumChildWindows(box, &FindText, reinterpret_cast<LPARAM>(&noted.text));
+    active_->seen.push_back(noted);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  }
+
+  static inline BoxDismisser* active_ = nullptr;
+  HWND mainWindow_;
+  HWND lastBox_ = nullptr;
+  UINT_PTR timer_ = 0;
+};
+
+// The program's own boxes and renames, through the real window, in a
+// temporary folder.
+class RealBoxes : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.Ok());
+    window_ = ui::MainWindow::Create(GetModuleHandleA(nullptr), services_, {}, [] {});
+    ASSERT_NE(window_, nullptr);
+    PumpMessages();
+  }
+
+  std::string PathOf(const std::string& name) const { return folder_.Path() + "\\" + name; }
+
+  void Fill(const std::string& list, const std::string& baseName) {
+    ui::WriteBoxText(window_->MemberWindow(Member::kFileListBox), list);
+    ui::WriteBoxText(window_->MemberWindow(Member::kBaseNameBox), baseName);
+  }
+
+  // Clicks the button as the mouse does, which gives it the focus first.
+  void Click() {
+    SetFocus(window_->MemberWindow(Member::kRenameButton));
+    SendMessageA(window_->MemberWindow(Member::kRenameButton), BM_CLICK, 0, 0);
+    PumpMessages();
+  }
+
+  // After the box the window takes input again, at the member that had it.
+  void ExpectInputBackAtTheButton() const {
+    EXPECT_EQ(GetActiveWindow(), window_->Handle());
+    EXPECT_EQ(GetFocus(), window_->MemberWindow(Member::kRenameButton));
+  }
+
+  real_folder::TempFolder folder_{"br-boxes"};
+  ui::Win32RunServices services_;
+  std::unique_ptr<ui::MainWindow> window_;
+};
+
+// 100,000 lines and a 50,000-byte base name: the plan needs 5 GB, refused
+// here as on a machine without that much memory; then the same with no room
+// even for a copy of the list's text.
+TEST_F(RealBoxes, NoMemoryForThePlanOrTheListRenamesNothingShowsTheBoxAndASmallerListWorksAfter) {
+  ASSERT_TRUE(real_folder::WriteNewFile(PathOf("a.txt"), "a"));
+  ASSERT_TRUE(real_folder::WriteNewFile(PathOf("b.txt"), "b"));
+  std::string list = PathOf("a.txt") + "\r\n" + PathOf("b.txt") + "\r\n";
+  for (int i = 2; i < 100'000; ++i) list += PathOf("f" + std::to_string(i) + ".txt") + "\r\n";
+  Fill(list, std::string(50'000, 'n'));
+  BoxDismisser boxes(window_->Handle());
+  for (const std::size_t refusedFrom : {std::size_t{1} << 30, list.size() / 2}) {
+    SCOPED_TRACE("requests of " + std::to_string(refusedFrom) + " bytes and more refused");
+    boxes.seen.clear();
+    {
+      const auto failing = failing_allocation::FailingAllocation::OfAtLeast(refusedFrom);
+      Click();
+      EXPECT_EQ(failing.Refused(), 1u);
+    }
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].caption, texts::kNoticeCaption);
+    EXPECT_EQ(boxes.seen[0].text, "\xc4\xda\xb4\xe6\xb2\xbb\xd7\xe3\xa3\xac\xc3\xbb\xd3\xd0\xd6\xd8\xc3\xfc\xc3\xfb"
+                                  "\xc8\xce\xba\xce\xce\xc4\xbc\xfe");  // 内存不足，没有重命名任何文件
+    EXPECT_EQ(boxes.seen[0].owner, nullptr);
+    EXPECT_FALSE(boxes.seen[0].mainWindowEnabled) << "the box is not task-modal";
+    EXPECT_EQ(real_folder::ReadWholeFile(PathOf("a.txt")), "a");
+    EXPECT_EQ(real_folder::ReadWholeFile(PathOf("b.txt")), "b");
+    ExpectInputBackAtTheButton();
+  }
+
+  Fill(PathOf("a.txt") + "\r\n" + PathOf("b.txt"), "n");
+  boxes.seen.clear();
+  Click();
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(boxes.seen[0].text, "OK");
+  EXPECT_EQ(real_folder::ReadWholeFile(PathOf("n1.txt")), "a");
+  EXPECT_EQ(real_folder::ReadWholeFile(PathOf("n2.txt")), "b");
+  ExpectInputBackAtTheButton();
+}
+
+TEST_F(RealBoxes, AfterTheEmptyListBoxTheWindowTakesInputAgain) {
+  const BoxDismisser boxes(window_->Handle());
+  Fill("", "n");
+  Click();
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(boxes.seen[0].text, "\xce\xc4\xbc\xfe\xc1\xd0\xb1\xed\xce\xaa\xbf\xd5");  // 文件列表为空
+  ExpectInputBackAtTheButton();
 }
 
 }  // namespace
