@@ -165,7 +165,8 @@ void PrintTimes(const char* what, const bench::Spread& t, const bench::Spread& b
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::size_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : kDefaultPaths;
+  // A count past what a 32-bit size holds is no sensible run: it is cut.
+  const auto count = static_cast<std::size_t>(argc > 1 ? std::strtoull(argv[1], nullptr, 10) : kDefaultPaths);
   const int repetitions = argc > 2 ? std::atoi(argv[2]) : kDefaultRepetitions;
   const ScopedOle ole;
   const real_folder::TempFolder directory("br-long-bench");

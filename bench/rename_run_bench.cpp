@@ -59,7 +59,8 @@ std::size_t ToolRun(const std::string& listText) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::size_t files = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : kDefaultFiles;
+  // A count past what a 32-bit size holds is no sensible run: it is cut.
+  const auto files = static_cast<std::size_t>(argc > 1 ? std::strtoull(argv[1], nullptr, 10) : kDefaultFiles);
   const int repetitions = argc > 2 ? std::atoi(argv[2]) : kDefaultRepetitions;
   const auto filesPerSecond = [files](double ms) { return static_cast<double>(files) / (ms / 1000.0); };
   const real_folder::TempFolder directory("br-run-bench");

@@ -24,7 +24,8 @@ class StartAndClose(ToolTestCase):
         self.assertEqual((left, top), ((1024 - 386) // 2, (768 - 244) // 2))
         self.assertEqual(state.text(FILE_LIST_BOX), HINT)
         self.assertEqual(state.text(BASE_NAME_BOX), b"")
-        self.assertEqual(state.focus_id, FILE_LIST_BOX)
+        # The window shows before it is activated and its focus set.
+        wait_until(lambda: probe().focus_id == FILE_LIST_BOX, 10, "the focus in the file list")
 
         tool.click(BASE_NAME_BOX)
         tool.type_text("typing")

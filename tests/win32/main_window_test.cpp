@@ -165,7 +165,8 @@ TEST_F(MainWindowTest, EachMemberHasItsClassStylesPlaceAndInitialText) {
 
 TEST_F(MainWindowTest, EditBoxesHaveNoLengthLimitOfTheirOwnAndPaintBlackOnWhite) {
   for (Member box : {Member::kFileListBox, Member::kBaseNameBox}) {
-    EXPECT_GE(SendMessageA(MemberWindow(box), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
+    // The limit is unsigned; on x86 an LRESULT of 0xFFFFFFFF reads as -1.
+    EXPECT_GE(static_cast<DWORD>(SendMessageA(MemberWindow(box), EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEu);
     HDC dc = GetDC(MemberWindow(box));
     SetTextColor(dc, RGB(1, 2, 3));
     const LRESULT brush = SendMessageA(Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
