@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "tests/support/failing_allocation.h"
@@ -147,7 +148,10 @@ TEST(BatchRenameOutOfMemoryTest, APlanTooBigForMemoryRenamesNothingAndASmallerOn
     const auto failing = FailingAllocation::OfAtLeast(std::size_t{1} << 30);
     const auto result = BatchRename(list, std::string(50'000, 'n'), services);
     EXPECT_TRUE(result.outOfMemory);
-    EXPECT_EQ(failing.Refused(), 1u);
+    // A 64-bit size counts the 5 GB and asks for them; a 32-bit one cannot
+    // hold the count, so the plan is refused before anything is asked for.
+    const bool countable = std::numeric_limits<std::size_t>::max() / 100'000 > 50'000;
+    EXPECT_EQ(failing.Refused(), countable ? 1u : 0u);
   }
   EXPECT_EQ(services.renames, 0);
   EXPECT_EQ(services.notices, 0);

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rename/program_texts.h"
@@ -596,13 +598,18 @@ TEST_F(RealBoxes, NoMemoryForThePlanOrTheListRenamesNothingShowsTheBoxAndASmalle
   for (int i = 2; i < 100'000; ++i) list += PathOf("f" + std::to_string(i) + ".txt") + "\r\n";
   Fill(list, std::string(50'000, 'n'));
   BoxDismisser boxes(window_->Handle());
-  for (const std::size_t refusedFrom : {std::size_t{1} << 30, list.size() / 2}) {
+  // A 32-bit size cannot even count the plan's 5 GB, so there the plan is
+  // refused before anything is asked for.
+  const std::size_t planRequests = std::numeric_limits<std::size_t>::max() / 100'000 > 50'000 ? 1 : 0;
+  using Refusal = std::pair<std::size_t, std::size_t>;  // refused from this size; requests refused
+  for (const auto& [refusedFrom, requestsRefused] : {Refusal{std::size_t{1} << 30, planRequests},
+                                                     Refusal{list.size() / 2, 1}}) {
     SCOPED_TRACE("requests of " + std::to_string(refusedFrom) + " bytes and more refused");
     boxes.seen.clear();
     {
       const auto failing = failing_allocation::FailingAllocation::OfAtLeast(refusedFrom);
       Click();
-      EXPECT_EQ(failing.Refused(), 1u);
+      EXPECT_EQ(failing.Refused(), requestsRefused);
     }
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].caption, texts::kNoticeCaption);
