@@ -149,9 +149,9 @@ def screenshot(path):
 class Tool:
     """One running copy of the tool, started and stopped by its process id."""
 
-    def __init__(self, exe=TOOL_EXE, cwd=None, args=()):
+    def __init__(self, exe=TOOL_EXE, cwd=None, args=(), env=None):
         self.process = subprocess.Popen([Session.loader(), str(exe), *args], cwd=cwd or BUILD,
-                                        env=Session.env(), stdin=subprocess.DEVNULL,
+                                        env=env or Session.env(), stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def wait_for_window(self, timeout=60):

@@ -13,25 +13,13 @@ shows that the marker does appear when the search reaches the folder.
 """
 
 import shutil
-import subprocess
 import unittest
 
-from harness import BUILD, TOOL_EXE, Session, Tool, ToolTestCase
+from harness import BUILD, TOOL_EXE, Session, ToolTestCase
 
 PLANTED_DLL = BUILD / "tests" / "uxtheme.dll"
 UNGUARDED_EXE = BUILD / "tests" / "unguarded_program.exe"
 MARKER = "planted-dll-loaded"
-
-
-class PlantedTool(Tool):
-    """The tool started from its folder with uxtheme searched on the DLL path."""
-
-    def __init__(self, exe):
-        env = dict(Session.env())
-        env["WINEDLLOVERRIDES"] = env.get("WINEDLLOVERRIDES", "") + ";uxtheme=n,b"
-        self.process = subprocess.Popen([Session.loader(), str(exe)], cwd=exe.parent, env=env,
-                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
 
 
 class PlantedDllTest(ToolTestCase):
@@ -45,8 +33,10 @@ class PlantedDllTest(ToolTestCase):
     def marker_once_window_shows(self, exe):
         """Whether the planted DLL was loaded by the time the window shows,
         when the themed controls' DLLs have been loaded."""
-        tool = PlantedTool(exe)
-        self.tools.append(tool)
+        # uxtheme searched on the DLL path, as Windows searches it.
+        env = dict(Session.env())
+        env["WINEDLLOVERRIDES"] = env.get("WINEDLLOVERRIDES", "") + ";uxtheme=n,b"
+        tool = self.start_tool(exe=exe, cwd=exe.parent, env=env)
         tool.wait_for_window()
         return (exe.parent / MARKER).exists()
 
