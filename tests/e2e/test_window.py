@@ -13,6 +13,27 @@ IDOK = 1
 HINT = b"\r\n" * 6 + b" " * 25 + "把文件拖到这里".encode(GBK)
 
 
+def empty_list(tool):
+    tool.click(FILE_LIST_BOX)
+    tool.key("ctrl+a", "BackSpace")
+    wait_until(lambda: probe().text(FILE_LIST_BOX) == b"", 10, "an empty list")
+
+
+def type_list(tool, lines, base_name):
+    """Replaces the list with `lines` typed one per line, and types the base name."""
+    tool.click(FILE_LIST_BOX)
+    tool.key("ctrl+a", "BackSpace")
+    for i, line in enumerate(lines):
+        if i:
+            tool.key("Return")
+        tool.type_text(line)
+    tool.click(BASE_NAME_BOX)
+    tool.type_text(base_name)
+    expected_list = "\r\n".join(lines).encode(GBK)
+    wait_until(lambda: (s := probe()).text(FILE_LIST_BOX) == expected_list
+               and s.text(BASE_NAME_BOX) == base_name.encode(GBK), 30, "the typed list and base name")
+
+
 class StartAndClose(ToolTestCase):
     def test_opens_centred_with_the_hint_and_the_focus_in_the_list_and_esc_ends_with_code_0(self):
         tool = self.start_tool()
@@ -72,19 +93,6 @@ class StartAndClose(ToolTestCase):
 
 
 class Renaming(ToolTestCase):
-    def type_list(self, tool, lines, base_name):
-        tool.click(FILE_LIST_BOX)
-        tool.key("ctrl+a", "BackSpace")
-        for i, line in enumerate(lines):
-            if i:
-                tool.key("Return")
-            tool.type_text(line)
-        tool.click(BASE_NAME_BOX)
-        tool.type_text(base_name)
-        expected_list = "\r\n".join(lines).encode(GBK)
-        wait_until(lambda: (s := probe()).text(FILE_LIST_BOX) == expected_list
-                   and s.text(BASE_NAME_BOX) == base_name.encode(GBK), 30, "the typed list and base name")
-
     def run_and_read_notice(self, tool):
         tool.click(RENAME_BUTTON)
         tool.wait_for_message_box()
@@ -103,7 +111,7 @@ class Renaming(ToolTestCase):
         scan = self.make_files(["page.png"], self.tmp / "scan")
         tool = self.start_tool()
         tool.wait_for_window()
-        self.type_list(tool, [windows_path(photos / "IMG_0001.JPG"), windows_path(photos / "IMG_0002.JPG"),
+        type_list(tool, [windows_path(photos / "IMG_0001.JPG"), windows_path(photos / "IMG_0002.JPG"),
                               windows_path(scan / "page.png")], "trip")
         self.assertEqual(self.run_and_read_notice(tool), b"OK")
         self.assertEqual(self.listing(photos), ["trip1.JPG", "trip2.JPG", "trip3.JPG"])
@@ -118,7 +126,7 @@ class Renaming(ToolTestCase):
         folder = self.make_files(["b.txt", "t1.txt"])
         tool = self.start_tool()
         tool.wait_for_window()
-        self.type_list(tool, [windows_path(folder / "b.txt"), windows_path(folder / "t1.txt")], "t")
+        type_list(tool, [windows_path(folder / "b.txt"), windows_path(folder / "t1.txt")], "t")
         text = self.run_and_read_notice(tool)
         self.assertEqual(text.decode(GBK).replace("\r\n", "\n"), "OK\n1 个文件未能重命名（共 2 个）")
         self.assertEqual(self.listing(folder), ["b.txt", "t2.txt"])
@@ -128,9 +136,7 @@ class Renaming(ToolTestCase):
     def test_an_empty_list_renames_nothing_and_says_so(self):
         tool = self.start_tool()
         tool.wait_for_window()
-        tool.click(FILE_LIST_BOX)
-        tool.key("ctrl+a", "BackSpace")
-        wait_until(lambda: probe().text(FILE_LIST_BOX) == b"", 10, "an empty list")
+        empty_list(tool)
         tool.click(RENAME_BUTTON)
         box = tool.dismiss_message_box()
         self.assertEqual(box.text.decode(GBK), "文件列表为空")
@@ -143,7 +149,7 @@ class Renaming(ToolTestCase):
         elsewhere = self.make_files(["a.txt"], self.tmp / "elsewhere")
         tool = self.start_tool(exe=program_dir / TOOL_EXE.name, cwd=elsewhere)
         tool.wait_for_window()
-        self.type_list(tool, ["a.txt"], "n")
+        type_list(tool, ["a.txt"], "n")
         self.assertEqual(self.run_and_read_notice(tool), b"OK")
         self.assertEqual(self.listing(program_dir), [TOOL_EXE.name, "n1.txt"])
         self.assertEqual(self.listing(elsewhere), ["a.txt"])
@@ -177,12 +183,7 @@ class InputComesBackAfterEachBox(ToolTestCase):
         folder = self.make_files(["a.txt"])
         tool = self.start_tool()
         tool.wait_for_window()
-        tool.click(FILE_LIST_BOX)
-        tool.key("ctrl+a", "BackSpace")
-        tool.type_text(windows_path(folder / "a.txt"))
-        tool.click(BASE_NAME_BOX)
-        tool.type_text("n")
-        wait_until(lambda: probe().text(BASE_NAME_BOX) == b"n", 10, "the typed base name")
+        type_list(tool, [windows_path(folder / "a.txt")], "n")
         tool.click(RENAME_BUTTON)
         box = self.press_over_box(tool, "Return")
         self.assertEqual(box.text, b"OK")
@@ -192,9 +193,7 @@ class InputComesBackAfterEachBox(ToolTestCase):
     def test_after_the_empty_list_box_of_a_run_started_with_space_dismissed_with_space(self):
         tool = self.start_tool()
         tool.wait_for_window()
-        tool.click(FILE_LIST_BOX)
-        tool.key("ctrl+a", "BackSpace")
-        wait_until(lambda: probe().text(FILE_LIST_BOX) == b"", 10, "an empty list")
+        empty_list(tool)
         tool.key("Tab")
         wait_until(lambda: probe().focus_id == RENAME_BUTTON, 10, "the focus on the rename button")
         tool.key("space")
