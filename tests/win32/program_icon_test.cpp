@@ -1,6 +1,7 @@
 // The resources of the built program, read from its .exe as Windows reads
 // them: the icon decodes at every size the window and the shell ask for, and
-// the manifest asks for the themed common controls.
+// the manifest asks for the themed common controls and names the processor
+// the program was built for, as Windows' side-by-side loader expects.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,29 +9,29 @@
 #include <string>
 #include <string_view>
 
-#include "app/directory_of.h"
-#include "app/program_directory.h"
 #include "app/resource_ids.h"
+#include "tests/win32/built_program.h"
 
 namespace {
-
-// The program is built beside the tests: <build>\app\BatchRename.exe next to
-// <build>\tests\<this test>.exe.
-std::string ProgramExe() {
-  const batch::Text testsDirectory(app::DirectoryOf(app::ProgramPath(nullptr)));
-  const batch::Text buildDirectory(app::DirectoryOf(testsDirectory.substr(0, testsDirectory.size() - 1)));
-  return buildDirectory + "app\\BatchRename.exe";
-}
 
 class BuiltProgramTest : public testing::Test {
  protected:
   void SetUp() override {
-    module_ = LoadLibraryExA(ProgramExe().c_str(), nullptr,
+    module_ = LoadLibraryExA(test_support::BuiltProgramPath().c_str(), nullptr,
                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    ASSERT_NE(module_, nullptr) << ProgramExe() << " error " << GetLastError();
+    ASSERT_NE(module_, nullptr) << test_support::BuiltProgramPath() << " error " << GetLastError();
   }
   void TearDown() override {
     if (module_ != nullptr) FreeLibrary(module_);
+  }
+
+  // The manifest's text; empty when the program has none. Resource memory
+  // belongs to the module: nothing to free.
+  std::string_view Manifest() const {
+    HRSRC found = FindResourceA(module_, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));  // RT_MANIFEST
+    if (found == nullptr) return {};
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module_, found)));
+    return bytes == nullptr ? std::string_view() : std::string_view(bytes, SizeofResource(module_, found));
   }
 
   HMODULE module_ = nullptr;
@@ -67,11 +68,8 @@ std::string_view ElementHolding(std::string_view xml, std::string_view attribute
 // Without version 6 of the common controls the window has the unthemed,
 // Windows 2000 look on every Windows.
 TEST_F(BuiltProgramTest, ManifestAsksForVersion6OfTheCommonControls) {
-  HRSRC found = FindResourceA(module_, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));  // RT_MANIFEST
-  ASSERT_NE(found, nullptr);
-  const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module_, found)));
-  ASSERT_NE(bytes, nullptr);
-  const std::string_view manifest(bytes, SizeofResource(module_, found));
+  const std::string_view manifest = Manifest();
+  ASSERT_FALSE(manifest.empty());
 
   const std::size_t dependencyAt = manifest.find("<dependentAssembly>");
   ASSERT_NE(dependencyAt, std::string_view::npos) << manifest;
@@ -81,6 +79,17 @@ TEST_F(BuiltProgramTest, ManifestAsksForVersion6OfTheCommonControls) {
   EXPECT_NE(identity.find("version=\"6.0.0.0\""), std::string_view::npos) << identity;
   EXPECT_NE(identity.find("publicKeyToken=\"6595b64144ccf1df\""), std::string_view::npos) << identity;
   EXPECT_NE(identity.find("type=\"win32\""), std::string_view::npos) << identity;
+}
+
+// The program's own identity is the first assemblyIdentity; the common
+// controls' dependency after it may say "*".
+TEST_F(BuiltProgramTest, ManifestNamesTheProcessorOfThisBuild) {
+  const std::string_view manifest = Manifest();
+  const std::size_t identityAt = manifest.find("<assemblyIdentity");
+  ASSERT_NE(identityAt, std::string_view::npos) << manifest;
+  const std::string_view own = manifest.substr(identityAt, manifest.find("/>", identityAt) - identityAt);
+  const std::string expected = std::string("processorArchitecture=\"") + BATCH_RENAME_MANIFEST_PROCESSOR + "\"";
+  EXPECT_NE(own.find(expected), std::string_view::npos) << own;
 }
 
 }  // namespace

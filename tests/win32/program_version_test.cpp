@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/directory_of.h"
-#include "app/program_directory.h"
+#include "tests/win32/built_program.h"
 #include "version.h"
 
 namespace {
@@ -26,13 +25,7 @@ std::wstring WideFromAnsi(const std::string& text) {
   return wide;
 }
 
-// The program is built beside the tests: <build>\app\BatchRename.exe next to
-// <build>\tests\<this test>.exe.
-std::wstring ProgramExe() {
-  const batch::Text testsDirectory(app::DirectoryOf(app::ProgramPath(nullptr)));
-  const batch::Text buildDirectory(app::DirectoryOf(testsDirectory.substr(0, testsDirectory.size() - 1)));
-  return WideFromAnsi(buildDirectory + "app\\BatchRename.exe");
-}
+std::wstring ProgramExe() { return WideFromAnsi(test_support::BuiltProgramPath()); }
 
 class ProgramVersionTest : public testing::Test {
  protected:
