@@ -50,12 +50,12 @@ class CountingServices final : public ui::RunServices {
   std::size_t failed = 0;
   std::string notice;
 
-  bool RenameFile(batch::TextView source, batch::TextView target) override {
+  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     const bool ok = real_.RenameFile(source, target);
     ++(ok ? renamed : failed);
     return ok;
   }
-  void ShowCompletionNotice(batch::TextView text) override { notice = text; }
+  void ShowCompletionNotice(batch::TerminatedView text) override { notice = text; }
   void ShowEmptyListMessage() override { notice = "(empty list)"; }
   void ShowOutOfMemoryMessage() override { notice = "(out of memory)"; }
 

@@ -34,10 +34,10 @@ constexpr char kBaseName[] = "renamed_";
 // only the notice is left out.
 class SilentRunServices final : public batch::RenameServices {
  public:
-  bool RenameFile(batch::TextView source, batch::TextView target) override {
+  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     return real_.RenameFile(source, target);
   }
-  void ShowCompletionNotice(batch::TextView) override {}
+  void ShowCompletionNotice(batch::TerminatedView) override {}
 
  private:
   ui::Win32RunServices real_;

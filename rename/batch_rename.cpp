@@ -48,11 +48,11 @@ RunResult BatchRename(TextView listText, TextView baseName, RenameServices& serv
   Text notice;
   try {
     PlanResult formed = FormRenamePlan(listText, baseName);
-    if (std::holds_alternative<IndexOutOfRange>(formed)) return RunResult{.listWasEmpty = true};
+    if (std::holds_alternative<IndexOutOfRange>(formed)) return RunResult{.outcome = RunOutcome::kListWasEmpty};
     plan.emplace(std::move(std::get<RenamePlan>(formed)));
     notice.reserve(kLongestNotice);
   } catch (const std::bad_alloc&) {
-    return RunResult{.outOfMemory = true};
+    return RunResult{.outcome = RunOutcome::kOutOfMemory};
   }
 
   RunResult result;

@@ -12,17 +12,21 @@ namespace batch {
 class RenameServices {
  public:
   virtual ~RenameServices() = default;
-  // Gives source the name target, never replacing an existing target. Both
-  // views are followed by a NUL byte. Returns whether the rename happened.
-  virtual bool RenameFile(TextView source, TextView target) = 0;
-  // Shows the completion notice with this text, which is followed by a NUL
-  // byte; returns once it is dismissed.
-  virtual void ShowCompletionNotice(TextView text) = 0;
+  // Gives source the name target, never replacing an existing target.
+  // Returns whether the rename happened.
+  virtual bool RenameFile(TerminatedView source, TerminatedView target) = 0;
+  // Shows the completion notice with this text; returns once it is dismissed.
+  virtual void ShowCompletionNotice(TerminatedView text) = 0;
+};
+
+enum class RunOutcome {
+  kFinished,      // every entry was tried and the notice shown
+  kListWasEmpty,  // no line: nothing renamed, no notice shown
+  kOutOfMemory,   // the plan could not be stored: nothing renamed, no notice shown
 };
 
 struct RunResult {
-  bool listWasEmpty = false;  // no line: nothing renamed, no notice shown
-  bool outOfMemory = false;   // the plan could not be stored: nothing renamed, no notice shown
+  RunOutcome outcome = RunOutcome::kFinished;
   std::int32_t attempted = 0;
   std::int32_t failed = 0;
 };

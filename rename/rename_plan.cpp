@@ -73,19 +73,21 @@ class PlanBuilder {
     std::size_t bytes = 0;
     for (TextView line; scanner.Next(line);) {
       if (entries.size() >= std::size_t{std::numeric_limits<std::int32_t>::max()}) throw std::bad_alloc();
-      entries.push_back(PlanEntry{static_cast<std::int32_t>(entries.size() + 1), line, {}});
+      // The source views the list itself until Form copies it into the storage.
+      entries.push_back(PlanEntry{static_cast<std::int32_t>(entries.size() + 1), TerminatedView(line),
+                                  TerminatedView(TextView())});
       bytes += line.size();
     }
     return bytes;
   }
 
-  TextView Copy(TextView piece) {
+  TerminatedView Copy(TextView piece) {
     const char* start = cursor_;
     Append(piece);
     return Finish(start);
   }
 
-  TextView Target(TextView directory, TextView baseName, std::int32_t number, TextView extension) {
+  TerminatedView Target(TextView directory, TextView baseName, std::int32_t number, TextView extension) {
     const char* start = cursor_;
     Append(directory);
     Append(baseName);
@@ -102,10 +104,10 @@ class PlanBuilder {
   }
 
   // Ends the piece that began at `start` with a NUL byte.
-  TextView Finish(const char* start) {
+  TerminatedView Finish(const char* start) {
     const TextView piece(start, static_cast<std::size_t>(cursor_ - start));
     *cursor_++ = '\0';
-    return piece;
+    return TerminatedView(piece);
   }
 
   char* cursor_;

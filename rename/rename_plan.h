@@ -15,10 +15,9 @@ namespace batch {
 
 struct PlanEntry {
   std::int32_t number;  // 1-based position of the line, empty lines included
-  // Both views point into the plan's own storage and are followed there by a
-  // NUL byte, so they can go straight to C file APIs.
-  TextView source;
-  TextView target;
+  // Both point into the plan's own storage, each followed there by a NUL.
+  TerminatedView source;
+  TerminatedView target;
 };
 
 // Owns one block holding every source and target; entries view into it, so

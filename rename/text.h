@@ -16,6 +16,28 @@ namespace batch {
 using Text = std::string;
 using TextView = std::string_view;
 
+// Bytes that a NUL byte follows in memory, so that they go to C APIs as they
+// are, with no copy. A Text promises its NUL (c_str); the rename plan's own
+// storage is the only other maker.
+class TerminatedView {
+ public:
+  // Implicit: every Text is one.
+  TerminatedView(const Text& text) : view_(text) {}
+
+  const char* CStr() const { return view_.data(); }
+  TextView View() const { return view_; }
+  operator TextView() const { return view_; }
+  std::size_t size() const { return view_.size(); }
+  bool empty() const { return view_.empty(); }
+  friend bool operator==(TerminatedView a, TextView b) { return a.view_ == b; }
+
+ private:
+  friend class PlanBuilder;
+  explicit TerminatedView(TextView followedByNul) : view_(followedByNul) {}
+
+  TextView view_;
+};
+
 constexpr bool IsLeadByte(char byte) {
   return static_cast<unsigned char>(byte) >= 0x80;
 }

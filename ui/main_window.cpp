@@ -205,8 +205,8 @@ void MainWindow::OnCommand(int controlId, int notification) {
 
 void MainWindow::OnRenameClicked() {
   const batch::RunResult result = RunOnBoxTexts();
-  if (result.listWasEmpty) services_.ShowEmptyListMessage();
-  if (result.outOfMemory) services_.ShowOutOfMemoryMessage();
+  if (result.outcome == batch::RunOutcome::kListWasEmpty) services_.ShowEmptyListMessage();
+  if (result.outcome == batch::RunOutcome::kOutOfMemory) services_.ShowOutOfMemoryMessage();
   TakeInputBack();
 }
 
@@ -219,7 +219,7 @@ batch::RunResult MainWindow::RunOnBoxTexts() {
     listText = ReadBoxText(MemberWindow(Member::kFileListBox));
     baseName = ReadBoxText(MemberWindow(Member::kBaseNameBox));
   } catch (const std::bad_alloc&) {
-    return batch::RunResult{.outOfMemory = true};
+    return batch::RunResult{.outcome = batch::RunOutcome::kOutOfMemory};
   }
   return batch::BatchRename(listText, baseName, services_);
 }

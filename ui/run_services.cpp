@@ -32,15 +32,14 @@ bool FitsInAWindowsPath(batch::TextView path) {
 
 }  // namespace
 
-bool Win32RunServices::RenameFile(batch::TextView source, batch::TextView target) {
+bool Win32RunServices::RenameFile(batch::TerminatedView source, batch::TerminatedView target) {
   if (!FitsInAWindowsPath(source) || !FitsInAWindowsPath(target)) return false;
-  // Both views are NUL-terminated. MoveFileA never replaces an existing target.
-  return MoveFileA(source.data(), target.data()) != FALSE;
+  // MoveFileA never replaces an existing target.
+  return MoveFileA(source.CStr(), target.CStr()) != FALSE;
 }
 
-// The text is followed by a NUL byte, so it needs no copy, which could fail
-// for lack of memory after the renames.
-void Win32RunServices::ShowCompletionNotice(batch::TextView text) { ShowInformation(text.data()); }
+// The text needs no copy, which could fail for lack of memory after the renames.
+void Win32RunServices::ShowCompletionNotice(batch::TerminatedView text) { ShowInformation(text.CStr()); }
 
 void Win32RunServices::ShowEmptyListMessage() { ShowInformation(texts::kEmptyList); }
 

@@ -17,8 +17,8 @@ class RunServices : public batch::RenameServices {
 // MoveFileA and task-modal message boxes with no owner window.
 class Win32RunServices final : public RunServices {
  public:
-  bool RenameFile(batch::TextView source, batch::TextView target) override;
-  void ShowCompletionNotice(batch::TextView text) override;
+  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override;
+  void ShowCompletionNotice(batch::TerminatedView text) override;
   void ShowEmptyListMessage() override;
   void ShowOutOfMemoryMessage() override;
 };

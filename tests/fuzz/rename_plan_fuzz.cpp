@@ -147,8 +147,8 @@ void CheckPlan(std::string_view text, std::string_view baseName,
     const std::string target =
         directory + std::string(baseName) + std::to_string(i + 1) + "." + extension;
     Expect(entry.target == target, "target differs from the reference", i);
-    Expect(entry.source.data()[entry.source.size()] == '\0', "source is not NUL-terminated", i);
-    Expect(entry.target.data()[entry.target.size()] == '\0', "target is not NUL-terminated", i);
+    Expect(entry.source.CStr()[entry.source.size()] == '\0', "source is not NUL-terminated", i);
+    Expect(entry.target.CStr()[entry.target.size()] == '\0', "target is not NUL-terminated", i);
   }
 }
 
@@ -158,7 +158,7 @@ void CheckRun(std::string_view text, std::string_view baseName,
   // No file exists, so every rename fails and the notice must say so.
   MemoryFileSystem fileSystem;
   const batch::RunResult result = batch::BatchRename(text, baseName, fileSystem);
-  Expect(result.listWasEmpty == lines.empty(), "listWasEmpty is wrong");
+  Expect((result.outcome == batch::RunOutcome::kListWasEmpty) == lines.empty(), "the empty-list outcome is wrong");
   Expect(fileSystem.renameCalls.size() == lines.size(), "rename count differs from the line count");
   for (std::size_t i = 0; i < fileSystem.renameCalls.size(); ++i) {
     Expect(fileSystem.renameCalls[i].first == lines[i], "rename out of list order", i);

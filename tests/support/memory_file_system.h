@@ -22,7 +22,9 @@ class MemoryFileSystem final : public batch::RenameServices {
   explicit MemoryFileSystem(Files initial = {})
       : files(std::move(initial)) {}
 
-  bool RenameFile(std::string_view source, std::string_view target) override {
+  bool RenameFile(batch::TerminatedView from, batch::TerminatedView to) override {
+    const std::string_view source = from;
+    const std::string_view target = to;
     renameCalls.emplace_back(source, target);
     const auto found = files.find(source);
     if (source.empty() || found == files.end() || files.contains(target)) return false;
@@ -32,5 +34,5 @@ class MemoryFileSystem final : public batch::RenameServices {
     return true;
   }
 
-  void ShowCompletionNotice(std::string_view text) override { notices.emplace_back(text); }
+  void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
 };

@@ -48,7 +48,7 @@ class WindowsFileModel final : public batch::RenameServices {
     return Add(path, Entry{false, std::move(content)});
   }
 
-  bool RenameFile(std::string_view source, std::string_view target) override {
+  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     if (source.empty() || target.empty()) return false;
     const std::string from = Fold(Absolute(source));
     const std::string to = Fold(Absolute(target));
@@ -62,7 +62,7 @@ class WindowsFileModel final : public batch::RenameServices {
     return true;
   }
 
-  void ShowCompletionNotice(std::string_view text) override { notices.emplace_back(text); }
+  void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
 
   // Every entry under the root, the root itself left out.
   Listing Entries() const {

@@ -10,6 +10,7 @@
 
 using batch::BatchRename;
 using batch::CompletionNoticeText;
+using batch::RunOutcome;
 using failing_allocation::FailingAllocation;
 
 namespace {
@@ -36,7 +37,7 @@ TEST(BatchRenameTest, RenamesInListOrderAndSaysOk) {
                                    {"D:\\photo\\IMG_0002.JPG", "D:\\photo\\trip2.JPG"},
                                    {"E:\\scan\\page.png", "D:\\photo\\trip3.JPG"}}));
   EXPECT_EQ(fs.notices, std::vector<std::string>{"OK"});
-  EXPECT_FALSE(result.listWasEmpty);
+  EXPECT_EQ(result.outcome, RunOutcome::kFinished);
   EXPECT_EQ(result.attempted, 3);
   EXPECT_EQ(result.failed, 0);
 }
@@ -85,7 +86,7 @@ TEST(BatchRenameTest, AMovedFileIsMovedAgainByALaterEntry) {
 TEST(BatchRenameTest, EmptyListRenamesNothingShowsNoNoticeAndTellsTheCaller) {
   MemoryFileSystem fs(Files{{"a", "a"}});
   const auto result = BatchRename("", "n", fs);
-  EXPECT_TRUE(result.listWasEmpty);
+  EXPECT_EQ(result.outcome, RunOutcome::kListWasEmpty);
   EXPECT_TRUE(fs.renameCalls.empty());
   EXPECT_TRUE(fs.notices.empty());
 }
@@ -97,11 +98,11 @@ class CountingServices final : public batch::RenameServices {
  public:
   int renames = 0;
   int notices = 0;
-  bool RenameFile(batch::TextView, batch::TextView) override {
+  bool RenameFile(batch::TerminatedView, batch::TerminatedView) override {
     ++renames;
     return false;
   }
-  void ShowCompletionNotice(batch::TextView) override { ++notices; }
+  void ShowCompletionNotice(batch::TerminatedView) override { ++notices; }
 };
 
 // Each request for memory the run makes is refused in turn, until a run makes
@@ -122,14 +123,13 @@ TEST(BatchRenameOutOfMemoryTest, EveryRefusedRequestEndsTheRunBeforeTheFirstRena
       refused = failing.Refused();
     }
     if (refused == 0) {
-      EXPECT_FALSE(result.outOfMemory);
+      EXPECT_EQ(result.outcome, RunOutcome::kFinished);
       EXPECT_EQ(services.renames, 5);
       EXPECT_EQ(services.notices, 1);
       break;
     }
     ++refusedRuns;
-    EXPECT_TRUE(result.outOfMemory);
-    EXPECT_FALSE(result.listWasEmpty);
+    EXPECT_EQ(result.outcome, RunOutcome::kOutOfMemory);
     EXPECT_EQ(services.renames, 0);
     EXPECT_EQ(services.notices, 0);
   }
@@ -147,7 +147,7 @@ TEST(BatchRenameOutOfMemoryTest, APlanTooBigForMemoryRenamesNothingAndASmallerOn
   {
     const auto failing = FailingAllocation::OfAtLeast(std::size_t{1} << 30);
     const auto result = BatchRename(list, std::string(50'000, 'n'), services);
-    EXPECT_TRUE(result.outOfMemory);
+    EXPECT_EQ(result.outcome, RunOutcome::kOutOfMemory);
     // A 64-bit size counts the 5 GB and asks for them; a 32-bit one cannot
     // hold the count, so the plan is refused before anything is asked for.
     const bool countable = std::numeric_limits<std::size_t>::max() / 100'000 > 50'000;
@@ -157,7 +157,7 @@ TEST(BatchRenameOutOfMemoryTest, APlanTooBigForMemoryRenamesNothingAndASmallerOn
   EXPECT_EQ(services.notices, 0);
 
   const auto result = BatchRename(list, "n", services);
-  EXPECT_FALSE(result.outOfMemory);
+  EXPECT_EQ(result.outcome, RunOutcome::kFinished);
   EXPECT_EQ(services.renames, 100'000);
   EXPECT_EQ(services.notices, 1);
 }

@@ -119,8 +119,8 @@ TEST(FormRenamePlanTest, EntriesAreNulTerminatedAndSurviveAMove) {
   auto result = FormRenamePlan("a\\b.c\r\nd", "n");
   RenamePlan plan = std::move(std::get<RenamePlan>(result));
   for (const auto& entry : plan.Entries()) {
-    EXPECT_EQ(entry.source.data()[entry.source.size()], '\0');
-    EXPECT_EQ(entry.target.data()[entry.target.size()], '\0');
+    EXPECT_EQ(entry.source.CStr()[entry.source.size()], '\0');
+    EXPECT_EQ(entry.target.CStr()[entry.target.size()], '\0');
   }
   EXPECT_EQ(plan.Entries()[1].source, "d");
   EXPECT_EQ(plan.Entries()[1].target, "a\\n2.b.c");

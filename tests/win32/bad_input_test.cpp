@@ -39,12 +39,12 @@ class RealRenameCaughtNotice final : public ui::RunServices {
   int emptyListMessages = 0;
   int outOfMemoryMessages = 0;
 
-  bool RenameFile(batch::TextView source, batch::TextView target) override {
+  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     const bool ok = real_.RenameFile(source, target);
     ++(ok ? renamed : failed);
     return ok;
   }
-  void ShowCompletionNotice(batch::TextView text) override { notices.emplace_back(text); }
+  void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
   void ShowEmptyListMessage() override { ++emptyListMessages; }
   void ShowOutOfMemoryMessage() override { ++outOfMemoryMessages; }
 

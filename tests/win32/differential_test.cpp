@@ -208,12 +208,12 @@ class RecordingRealRename final : public batch::RenameServices {
   };
   std::vector<Call> calls;
 
-  bool RenameFile(batch::TextView source, batch::TextView target) override {
+  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     const bool renamed = real_.RenameFile(source, target);
     calls.push_back({std::string(source), std::string(target), renamed});
     return renamed;
   }
-  void ShowCompletionNotice(batch::TextView) override {}
+  void ShowCompletionNotice(batch::TerminatedView) override {}
 
  private:
   ui::Win32RunServices real_;
