@@ -60,16 +60,17 @@ DropReceiver::DropReceiver(FilesDroppedHandler filesDropped) : filesDropped_(std
 }
 
 DropReceiver::~DropReceiver() {
-  // Gives the platform's references back before the interface goes. Fails
-  // harmlessly when the registration itself had failed.
-  if (bound_) RevokeDragDrop(boundWindow_);
+  // Gives the platform's references back before the interface goes. Only a
+  // registration of ours: a refused one may have met another target's.
+  if (registered_) RevokeDragDrop(boundWindow_);
 }
 
 bool DropReceiver::BindTarget(HWND window) {
   if (bound_) return false;
   bound_ = true;
   boundWindow_ = window;
-  return RegisterDragDrop(window, this) == S_OK;
+  registered_ = RegisterDragDrop(window, this) == S_OK;
+  return registered_;
 }
 
 IDropTarget* DropReceiver::Target() { return this; }

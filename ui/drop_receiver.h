@@ -54,6 +54,7 @@ class DropReceiver final : private IDropTarget {
   FilesDroppedHandler filesDropped_;
   bool bound_ = false;  // a first bind counts even when it fails, whatever the window
   HWND boundWindow_ = nullptr;
+  bool registered_ = false;  // the window holds our registration, to be withdrawn at the end
   bool acceptable_ = false;
   ComPtr<IDropTargetHelper> dragImageHelper_;
   ULONG references_ = 1;  // plain: the platform calls us on our one thread only

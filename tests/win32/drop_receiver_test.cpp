@@ -336,6 +336,17 @@ TEST_F(Registration, AFailedBindStillCountsAsTheBind) {
   }
 }
 
+// A window that already has a drop target refuses a second one; the receiver
+// that was refused must leave the first registration alone when it goes.
+TEST_F(Registration, ARefusedBindLeavesTheWindowsOwnTargetInPlace) {
+  ASSERT_EQ(RegisterDragDrop(first_.Get(), spare_.Target()), S_OK);
+  {
+    ui::DropReceiver refused(nullptr);
+    EXPECT_FALSE(refused.BindTarget(first_.Get()));
+  }
+  EXPECT_EQ(RevokeDragDrop(first_.Get()), S_OK) << "the refused receiver withdrew a target not its own";
+}
+
 class DragImageHelper : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(helper_.Registered()); }
