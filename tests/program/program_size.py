@@ -1,7 +1,9 @@
-"""Checks that a built program stays small: under 128 KiB, and without the C++
-runtime's verbose terminate handler, which the link replaces by abort (its
-code and the demangler behind it are about 70 KiB; a link option that misses
-the symbol's name on one target brings them back).
+"""Checks that a built program stays small: under 128 KiB, and without the
+parts of the C++ runtime that app/runtime_throws.cpp keeps out: the verbose
+terminate handler (with the demangler behind it, about 70 KiB) and the
+runtime's own throw helpers with the <stdexcept> classes they bring (about
+56 KiB). A helper that file misses, or a program linked without it, brings
+them back.
 
     python3 program_size.py EXE
 """
@@ -11,6 +13,8 @@ from pathlib import Path
 
 LIMIT = 128 * 1024
 VERBOSE_TERMINATE_TEXT = b"terminate called after throwing"
+# The type name of std::length_error, which only the runtime's helpers throw.
+STDEXCEPT_TYPE_NAME = b"St12length_error"
 
 
 def main(exe):
@@ -22,6 +26,9 @@ def main(exe):
         failed = True
     if VERBOSE_TERMINATE_TEXT in data:
         print("FAIL holds the verbose terminate handler")
+        failed = True
+    if STDEXCEPT_TYPE_NAME in data:
+        print("FAIL holds the runtime's own throw helpers and the <stdexcept> classes")
         failed = True
     return 1 if failed else 0
 
