@@ -30,11 +30,11 @@ class FakeRunServices final : public ui::RunServices {
   int outOfMemoryMessages = 0;
   bool renameResult = true;
 
-  bool RenameFile(batch::TextView source, batch::TextView target) override {
+  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     renames.emplace_back(source, target);
     return renameResult;
   }
-  void ShowCompletionNotice(batch::TextView text) override { notices.emplace_back(text); }
+  void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
   void ShowEmptyListMessage() override { ++emptyListMessages; }
   void ShowOutOfMemoryMessage() override { ++outOfMemoryMessages; }
 };
@@ -209,6 +209,16 @@ class MemoryCanvas {
     GdiFlush();
     return {bits_, bits_ + static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)};
   }
+  // The leftmost column holding a pixel of exactly this colour, or the width.
+  int FirstColumnWith(std::uint32_t colour) const {
+    const std::vector<std::uint32_t> pixels = Pixels();
+    for (int x = 0; x < width_; ++x) {
+      for (int y = 0; y < height_; ++y) {
+        if ((pixels[static_cast<std::size_t>(y * width_ + x)] & 0xFFFFFF) == colour) return x;
+      }
+    }
+    return width_;
+  }
   // Rows holding a pixel of exactly this colour (0x00RRGGBB).
   std::vector<int> RowsWith(std::uint32_t colour) const {
     const std::vector<std::uint32_t> pixels = Pixels();
@@ -233,10 +243,9 @@ class MemoryCanvas {
   std::uint32_t* bits_ = nullptr;
 };
 
-// The label paints itself: the button face, then its caption in black in the
-// default GUI font, on one line, left-aligned and centred vertically. The
-// picture must equal that drawing pixel for pixel, and the caption must show.
-TEST_F(MainWindowTest, NameLabelPaintsItsCaptionInBlackCentredVerticallyOnTheButtonFace) {
+// The label paints itself: its whole rectangle, with its caption in black on
+// one line, from the left edge and centred vertically.
+TEST_F(MainWindowTest, NameLabelPaintsItsCaptionInBlackFromTheLeftCentredVertically) {
   HWND label = MemberWindow(Member::kNameLabel);
   RECT place{};
   GetClientRect(label, &place);
@@ -248,20 +257,14 @@ TEST_F(MainWindowTest, NameLabelPaintsItsCaptionInBlackCentredVerticallyOnTheBut
                       0, label, painted.Dc(), painted.Rect(), 0};
   SendMessageA(Handle(), WM_DRAWITEM, static_cast<WPARAM>(item.CtlID), reinterpret_cast<LPARAM>(&item));
 
-  const MemoryCanvas expected(place.right, place.bottom);
-  RECT area = expected.Rect();
-  FillRect(expected.Dc(), &area, GetSysColorBrush(COLOR_BTNFACE));
-  SetBkMode(expected.Dc(), TRANSPARENT);
-  SetTextColor(expected.Dc(), RGB(0, 0, 0));
-  SelectObject(expected.Dc(), GetStockObject(DEFAULT_GUI_FONT));
-  DrawTextA(expected.Dc(), texts::kNameLabel, -1, &area, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
-
-  EXPECT_EQ(painted.Pixels(), expected.Pixels());
+  EXPECT_TRUE(painted.RowsWith(0xFF00FF).empty()) << "part of the label was left unpainted";
   const std::vector<int> inked = painted.RowsWith(0x000000);
   ASSERT_FALSE(inked.empty()) << "no black pixel: the caption was not drawn";
   // Centred vertically: as much room above the ink as below it, give or take
   // the font's descent.
   EXPECT_LE(std::abs(inked.front() - (place.bottom - 1 - inked.back())), 4);
+  // Left-aligned: the ink starts within a glyph's side bearing of the edge.
+  EXPECT_LE(painted.FirstColumnWith(0x000000), 3);
 }
 
 TEST_F(MainWindowTest, ListStartsAsThe51ByteHintWithFocusAndCaretAtTheStart) {

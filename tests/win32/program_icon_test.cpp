@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -81,15 +82,40 @@ TEST_F(BuiltProgramTest, ManifestAsksForVersion6OfTheCommonControls) {
   EXPECT_NE(identity.find("type=\"win32\""), std::string_view::npos) << identity;
 }
 
+// The processor the image itself is built for, from its PE header's machine
+// field, in the manifest's words; empty when unreadable or unknown.
+std::string ProcessorOfImage(const std::string& path) {
+  std::ifstream image(path, std::ios::binary);
+  IMAGE_DOS_HEADER dos{};
+  if (!image.read(reinterpret_cast<char*>(&dos), sizeof dos) || dos.e_magic != IMAGE_DOS_SIGNATURE) return {};
+  DWORD signature = 0;
+  IMAGE_FILE_HEADER header{};
+  image.seekg(dos.e_lfanew);
+  if (!image.read(reinterpret_cast<char*>(&signature), sizeof signature) || signature != IMAGE_NT_SIGNATURE ||
+      !image.read(reinterpret_cast<char*>(&header), sizeof header)) {
+    return {};
+  }
+  switch (header.Machine) {
+    case IMAGE_FILE_MACHINE_AMD64:
+      return "amd64";
+    case IMAGE_FILE_MACHINE_I386:
+      return "x86";
+    default:
+      return {};
+  }
+}
+
 // The program's own identity is the first assemblyIdentity; the common
-// controls' dependency after it may say "*".
-TEST_F(BuiltProgramTest, ManifestNamesTheProcessorOfThisBuild) {
+// controls' dependency after it may say "*". Windows' side-by-side loader
+// refuses to start a program whose manifest names another processor.
+TEST_F(BuiltProgramTest, ManifestNamesTheProcessorOfTheImage) {
+  const std::string processor = ProcessorOfImage(test_support::BuiltProgramPath());
+  ASSERT_FALSE(processor.empty()) << "no known machine in the PE header of " << test_support::BuiltProgramPath();
   const std::string_view manifest = Manifest();
   const std::size_t identityAt = manifest.find("<assemblyIdentity");
   ASSERT_NE(identityAt, std::string_view::npos) << manifest;
   const std::string_view own = manifest.substr(identityAt, manifest.find("/>", identityAt) - identityAt);
-  const std::string expected = std::string("processorArchitecture=\"") + BATCH_RENAME_MANIFEST_PROCESSOR + "\"";
-  EXPECT_NE(own.find(expected), std::string_view::npos) << own;
+  EXPECT_NE(own.find("processorArchitecture=\"" + processor + "\""), std::string_view::npos) << own;
 }
 
 }  // namespace
