@@ -1,5 +1,5 @@
 // The directory part of a path, by the same two-byte-aware backslash rule as
-// the rename plan.
+// the rename plan, with the lead bytes of the path's code page.
 #pragma once
 
 #include "rename/text.h"
@@ -10,8 +10,8 @@ namespace app {
 // two-byte character is no backslash); empty when there is none. The
 // backslash stays so that a program in a drive's root gives "C:\", the root,
 // and not "C:", which names the drive's current directory.
-inline batch::TextView DirectoryOf(batch::TextView path) {
-  return batch::LeftBytes(path, batch::LastBackslashPos(path));
+inline batch::TextView DirectoryOf(batch::TextView path, const batch::LeadBytes& leadBytes) {
+  return batch::LeftBytes(path, batch::LastBackslashPos(path, leadBytes));
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@
 
 #include "rename/rename_plan.h"
 #include "tests/support/real_folder.h"
+#include "ui/code_page.h"
 
 namespace bench {
 
@@ -64,7 +65,7 @@ struct RenamePair {
 // The pairs the tool's run renames, taken from its own plan, so that a bare
 // loop does exactly the same renames.
 inline std::vector<RenamePair> PairsOf(const std::string& listText, const char* baseName) {
-  const batch::PlanResult formed = batch::FormRenamePlan(listText, baseName);
+  const batch::PlanResult formed = batch::FormRenamePlan(listText, baseName, ui::SystemLeadBytes());
   std::vector<RenamePair> pairs;
   if (const auto* plan = std::get_if<batch::RenamePlan>(&formed)) {
     for (const batch::PlanEntry& entry : plan->Entries()) {

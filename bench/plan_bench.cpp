@@ -76,6 +76,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kEntries = 1'000'000;
 constexpr int kRepetitions = 11;
+// The list is GBK, read as on a Chinese system.
+constexpr batch::LeadBytes kGbk = batch::LeadBytes::Gbk();
 
 // Keeps results observable so that no measured work is optimised away.
 volatile std::size_t sink = 0;
@@ -156,7 +158,7 @@ ListText MakeList(std::size_t entries) {
     line += Pick(random, kStems);
     line += std::to_string(10000 + random.Below(90000));
     line += Pick(random, kExtensions);
-    if (std::any_of(line.begin(), line.end(), batch::IsLeadByte)) ++list.linesWithGbk;
+    if (std::any_of(line.begin(), line.end(), [](char byte) { return kGbk.Leads(byte); })) ++list.linesWithGbk;
     list.text += line;
     list.text += "\r\n";
   }
@@ -271,7 +273,7 @@ int main() {
 
   std::unique_ptr<batch::PlanResult> formed;
   const Timing formPlan = Measure(
-      [] {}, [&] { formed = std::make_unique<batch::PlanResult>(batch::FormRenamePlan(text, baseName)); },
+      [] {}, [&] { formed = std::make_unique<batch::PlanResult>(batch::FormRenamePlan(text, baseName, kGbk)); },
       [&] {
         sink = sink + PlanOf(*formed).Entries().size();
         formed.reset();
@@ -280,7 +282,7 @@ int main() {
   // --- Splitting alone against a memchr pass. ------------------------------
   const Timing memchrPass = Measure([&] { sink = sink + CountCr(text); });
   std::vector<batch::TextView> lines;
-  const Timing split = Measure([] {}, [&] { lines = batch::SplitLines(text); },
+  const Timing split = Measure([] {}, [&] { lines = batch::SplitLines(text, kGbk); },
                                [&] {
                                  sink = sink + lines.size();
                                  lines = {};
@@ -300,7 +302,7 @@ int main() {
   const std::size_t before = heap.current;
   heap.peak = heap.current;
   const std::size_t allocationsBefore = heap.allocations;
-  auto result = batch::FormRenamePlan(text, baseName);
+  auto result = batch::FormRenamePlan(text, baseName, kGbk);
   const std::size_t peak = heap.peak - before;
   const std::size_t retained = heap.current - before;
   const std::size_t allocations = heap.allocations - allocationsBefore;

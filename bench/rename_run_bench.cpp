@@ -20,6 +20,7 @@
 #include "bench/bench_report.h"
 #include "bench/file_set.h"
 #include "rename/batch_rename.h"
+#include "ui/code_page.h"
 #include "ui/run_services.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::size_t BareLoop(const std::vector<bench::RenamePair>& pairs) {
 
 std::size_t ToolRun(const std::string& listText) {
   SilentRunServices services;
-  return static_cast<std::size_t>(batch::BatchRename(listText, kBaseName, services).failed);
+  return static_cast<std::size_t>(batch::BatchRename(listText, kBaseName, ui::SystemLeadBytes(), services).failed);
 }
 
 }  // namespace

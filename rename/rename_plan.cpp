@@ -27,13 +27,13 @@ std::size_t DigitCount(std::int32_t i) {
 // a NUL byte, and the entries are pointed into it.
 class PlanBuilder {
  public:
-  static PlanResult Form(TextView listText, TextView baseName) {
+  static PlanResult Form(TextView listText, TextView baseName, const LeadBytes& leadBytes) {
     RenamePlan plan;
-    const std::size_t lineBytes = TakeLines(listText, plan.entries_);
+    const std::size_t lineBytes = TakeLines(listText, leadBytes, plan.entries_);
     if (plan.entries_.empty()) return IndexOutOfRange{};
 
     const TextView firstLine = plan.entries_.front().source;
-    const TextView directory = LeftBytes(firstLine, LastBackslashPos(firstLine));
+    const TextView directory = LeftBytes(firstLine, LastBackslashPos(firstLine, leadBytes));
     const TextView extension = RightBytes(firstLine, kExtensionBytes);
 
     plan.storage_ = std::make_unique_for_overwrite<char[]>(
@@ -68,8 +68,8 @@ class PlanBuilder {
 
   // Returns the lines' total bytes. The numbers are 32-bit, so a list with
   // more lines than they can count is refused like one too big to store.
-  static std::size_t TakeLines(TextView listText, std::vector<PlanEntry>& entries) {
-    LineScanner scanner(listText);
+  static std::size_t TakeLines(TextView listText, const LeadBytes& leadBytes, std::vector<PlanEntry>& entries) {
+    LineScanner scanner(listText, leadBytes);
     std::size_t bytes = 0;
     for (TextView line; scanner.Next(line);) {
       if (entries.size() >= std::size_t{std::numeric_limits<std::int32_t>::max()}) throw std::bad_alloc();
@@ -113,8 +113,8 @@ class PlanBuilder {
   char* cursor_;
 };
 
-PlanResult FormRenamePlan(TextView listText, TextView baseName) {
-  return PlanBuilder::Form(listText, baseName);
+PlanResult FormRenamePlan(TextView listText, TextView baseName, const LeadBytes& leadBytes) {
+  return PlanBuilder::Form(listText, baseName, leadBytes);
 }
 
 }  // namespace batch

@@ -39,6 +39,6 @@ using PlanResult = std::variant<RenamePlan, IndexOutOfRange>;
 
 // Throws std::bad_alloc when memory runs out, and likewise when the plan's
 // size does not fit a size_t or its line count a 32-bit number.
-PlanResult FormRenamePlan(TextView listText, TextView baseName);
+PlanResult FormRenamePlan(TextView listText, TextView baseName, const LeadBytes& leadBytes);
 
 }  // namespace batch

@@ -13,17 +13,17 @@ constexpr char kBackslash = '\\';
 
 // Length of the character that starts at `pos`: two bytes after a lead byte,
 // unless the lead byte is the text's last byte.
-std::size_t CharLength(TextView text, std::size_t pos) {
-  return IsLeadByte(text[pos]) && pos + 1 < text.size() ? 2 : 1;
+std::size_t CharLength(TextView text, std::size_t pos, const LeadBytes& leadBytes) {
+  return leadBytes.Leads(text[pos]) && pos + 1 < text.size() ? 2 : 1;
 }
 
 }  // namespace
 
-// A CR found by memchr starts a character exactly when the run of bytes of
-// 0x80 and above right before it has even length: the run begins at a
-// character start, because the byte before it (below 0x80) is either a
-// one-byte character or the second byte of a pair, and `known_` (a position
-// known to start a character) bounds the run otherwise. The byte after any
+// A CR found by memchr starts a character exactly when the run of lead bytes
+// right before it has even length: the run begins at a character start,
+// because the byte before it (no lead byte) is either a one-byte character or
+// the second byte of a pair, and `known_` (a position known to start a
+// character) bounds the run otherwise. The byte after any
 // CR starts a character, so each byte is looked at backwards at most once.
 bool LineScanner::Next(TextView& line) {
   const std::size_t size = text_.size();
@@ -33,7 +33,7 @@ bool LineScanner::Next(TextView& line) {
     if (found == nullptr) break;
     const auto cr = static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
     std::size_t run = 0;
-    while (cr - run > known_ && IsLeadByte(text_[cr - run - 1])) ++run;
+    while (cr - run > known_ && leadBytes_.Leads(text_[cr - run - 1])) ++run;
     known_ = cr + 1;
     if (run % 2 == 0 && text_[cr + 1] == kLf) {
       line = text_.substr(lineStart_, cr - lineStart_);
@@ -49,16 +49,16 @@ bool LineScanner::Next(TextView& line) {
   return true;
 }
 
-std::vector<TextView> SplitLines(TextView text) {
+std::vector<TextView> SplitLines(TextView text, const LeadBytes& leadBytes) {
   std::vector<TextView> lines;
-  LineScanner scanner(text);
+  LineScanner scanner(text, leadBytes);
   for (TextView line; scanner.Next(line);) lines.push_back(line);
   return lines;
 }
 
-std::int32_t LastBackslashPos(TextView text) {
+std::int32_t LastBackslashPos(TextView text, const LeadBytes& leadBytes) {
   std::int32_t last = -1;
-  for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
+  for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos, leadBytes)) {
     if (text[pos] == kBackslash) last = static_cast<std::int32_t>(pos + 1);
   }
   return last;

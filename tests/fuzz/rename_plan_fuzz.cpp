@@ -1,11 +1,14 @@
 // Fuzz target for forming the rename plan and running it.
 //
 // Input: the first byte is the base name's length (clamped to what follows),
-// then the base name, then the list text. Every result is checked against a
-// reference model written here from the text rules alone:
-//   - a byte is a character start unless it follows a lead byte (0x80 or
-//     above) that is itself a character start; a lead byte that is the last
-//     byte of the text is a character on its own;
+// then the base name, then the list text. Each input is read three times,
+// with the lead bytes of code page 936 as the program reads it (every byte of
+// 0x80 and above), of 1252 (none) and of 932 (0x81-0x9F, 0xE0-0xFC). Every
+// result is checked against a reference model written here from the text
+// rules alone:
+//   - a byte is a character start unless it follows a lead byte that is
+//     itself a character start; a lead byte that is the last byte of the
+//     text is a character on its own;
 //   - a separator is a CR LF whose CR starts a character;
 //   - the lines are the pieces between separators, less one empty last piece
 //     (so an empty text has no line and a trailing CR LF adds none);
@@ -31,11 +34,26 @@
 
 namespace {
 
+// The code page of the current pass.
+struct CodePage {
+  const char* name;
+  bool (*leads)(unsigned char byte);
+};
+
+constexpr CodePage kCodePages[] = {
+    {"936", [](unsigned char byte) { return byte >= 0x80; }},
+    {"1252", [](unsigned char) { return false; }},
+    {"932", [](unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }},
+};
+
+const CodePage* currentCodePage = &kCodePages[0];
+batch::LeadBytes currentLeadBytes;
+
 std::string_view currentCheck;
 
 [[noreturn]] void Fail(const char* what, std::size_t index) {
-  std::fprintf(stderr, "rename_plan_fuzz: %s (index %zu) during %.*s\n", what, index,
-               static_cast<int>(currentCheck.size()), currentCheck.data());
+  std::fprintf(stderr, "rename_plan_fuzz: %s (index %zu) during %.*s on code page %s\n", what, index,
+               static_cast<int>(currentCheck.size()), currentCheck.data(), currentCodePage->name);
   std::abort();
 }
 
@@ -46,7 +64,7 @@ void Expect(bool holds, const char* what, std::size_t index = 0) {
 // ---------------------------------------------------------------------------
 // Reference model.
 
-bool IsLead(char byte) { return static_cast<unsigned char>(byte) >= 0x80; }
+bool IsLead(char byte) { return currentCodePage->leads(static_cast<unsigned char>(byte)); }
 
 std::vector<bool> CharacterStarts(std::string_view text) {
   std::vector<bool> starts(text.size(), true);
@@ -102,7 +120,7 @@ bool IsWithin(std::string_view part, std::string_view whole) {
 
 void CheckSplitLines(std::string_view text, const std::vector<std::string_view>& expected) {
   currentCheck = "SplitLines";
-  const std::vector<batch::TextView> lines = batch::SplitLines(text);
+  const std::vector<batch::TextView> lines = batch::SplitLines(text, currentLeadBytes);
   Expect(lines.size() == expected.size(), "line count differs from the reference");
   std::string joined;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -123,7 +141,7 @@ void CheckSplitLines(std::string_view text, const std::vector<std::string_view>&
 void CheckPlan(std::string_view text, std::string_view baseName,
                const std::vector<std::string_view>& lines) {
   currentCheck = "FormRenamePlan";
-  batch::PlanResult result = batch::FormRenamePlan(text, baseName);
+  batch::PlanResult result = batch::FormRenamePlan(text, baseName, currentLeadBytes);
   if (lines.empty()) {
     Expect(text.empty(), "the reference finds no line in a non-empty text");
     Expect(std::holds_alternative<batch::IndexOutOfRange>(result),
@@ -157,7 +175,7 @@ void CheckRun(std::string_view text, std::string_view baseName,
   currentCheck = "BatchRename";
   // No file exists, so every rename fails and the notice must say so.
   MemoryFileSystem fileSystem;
-  const batch::RunResult result = batch::BatchRename(text, baseName, fileSystem);
+  const batch::RunResult result = batch::BatchRename(text, baseName, currentLeadBytes, fileSystem);
   Expect((result.outcome == batch::RunOutcome::kListWasEmpty) == lines.empty(), "the empty-list outcome is wrong");
   Expect(fileSystem.renameCalls.size() == lines.size(), "rename count differs from the line count");
   for (std::size_t i = 0; i < fileSystem.renameCalls.size(); ++i) {
@@ -184,9 +202,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     baseName = input.substr(1, baseLength);
     text = input.substr(1 + baseLength);
   }
-  const std::vector<std::string_view> lines = ReferenceLines(text);
-  CheckSplitLines(text, lines);
-  CheckPlan(text, baseName, lines);
-  CheckRun(text, baseName, lines);
+  for (const CodePage& codePage : kCodePages) {
+    currentCodePage = &codePage;
+    currentLeadBytes = batch::LeadBytes::Where(codePage.leads);
+    const std::vector<std::string_view> lines = ReferenceLines(text);
+    CheckSplitLines(text, lines);
+    CheckPlan(text, baseName, lines);
+    CheckRun(text, baseName, lines);
+  }
   return 0;
 }

@@ -7,10 +7,11 @@
 
 #include "app/directory_of.h"
 #include "app/program_directory.h"
+#include "ui/code_page.h"
 
 int main() {
   const batch::Text path = app::ProgramPath(nullptr);
-  const batch::Text directory(app::DirectoryOf(path));
+  const batch::Text directory(app::DirectoryOf(path, ui::SystemLeadBytes()));
   std::printf("%s\n%s\n", path.c_str(), directory.c_str());
   return 0;
 }

@@ -5,12 +5,14 @@
 #include <limits>
 #include <string>
 
+#include "tests/support/code_pages.h"
 #include "tests/support/failing_allocation.h"
 #include "tests/support/memory_file_system.h"
 
 using batch::BatchRename;
 using batch::CompletionNoticeText;
 using batch::RunOutcome;
+using code_pages::kGbk;
 using failing_allocation::FailingAllocation;
 
 namespace {
@@ -29,7 +31,7 @@ TEST(BatchRenameTest, RenamesInListOrderAndSaysOk) {
                        {"D:\\photo\\IMG_0002.JPG", "2"},
                        {"E:\\scan\\page.png", "3"}});
   const auto result = BatchRename(
-      "D:\\photo\\IMG_0001.JPG\r\nD:\\photo\\IMG_0002.JPG\r\nE:\\scan\\page.png\r\n", "trip", fs);
+      "D:\\photo\\IMG_0001.JPG\r\nD:\\photo\\IMG_0002.JPG\r\nE:\\scan\\page.png\r\n", "trip", kGbk, fs);
   EXPECT_EQ(fs.files, (Files{{"D:\\photo\\trip1.JPG", "1"},
                              {"D:\\photo\\trip2.JPG", "2"},
                              {"D:\\photo\\trip3.JPG", "3"}}));
@@ -44,14 +46,14 @@ TEST(BatchRenameTest, RenamesInListOrderAndSaysOk) {
 
 TEST(BatchRenameTest, OrderMattersAndAnExistingTargetIsNeverReplaced) {
   MemoryFileSystem fs(Files{{"D:\\p\\b.txt", "b"}, {"D:\\p\\t1.txt", "t1"}});
-  BatchRename("D:\\p\\b.txt\r\nD:\\p\\t1.txt", "t", fs);
+  BatchRename("D:\\p\\b.txt\r\nD:\\p\\t1.txt", "t", kGbk, fs);
   EXPECT_EQ(fs.files, (Files{{"D:\\p\\b.txt", "b"}, {"D:\\p\\t2.txt", "t1"}}));
   EXPECT_EQ(fs.notices, std::vector<std::string>{"OK\r\n" + FailedLine("1", "2")});
 }
 
 TEST(BatchRenameTest, APathListedTwiceMovesOnceThenFails) {
   MemoryFileSystem fs(Files{{"C:\\a\\x.txt", "x"}});
-  const auto result = BatchRename("C:\\a\\x.txt\r\nC:\\a\\x.txt", "n", fs);
+  const auto result = BatchRename("C:\\a\\x.txt\r\nC:\\a\\x.txt", "n", kGbk, fs);
   EXPECT_EQ(fs.files, (Files{{"C:\\a\\n1.txt", "x"}}));
   EXPECT_EQ(fs.renameCalls.size(), 2u);
   EXPECT_EQ(result.failed, 1);
@@ -59,7 +61,7 @@ TEST(BatchRenameTest, APathListedTwiceMovesOnceThenFails) {
 
 TEST(BatchRenameTest, AnEmptyLineFailsAndLaterLinesKeepTheirNumbers) {
   MemoryFileSystem fs(Files{{"C:\\a\\x.txt", "x"}, {"C:\\a\\y.txt", "y"}});
-  BatchRename("C:\\a\\x.txt\r\n\r\nC:\\a\\y.txt", "n", fs);
+  BatchRename("C:\\a\\x.txt\r\n\r\nC:\\a\\y.txt", "n", kGbk, fs);
   EXPECT_EQ(fs.renameCalls, (Calls{{"C:\\a\\x.txt", "C:\\a\\n1.txt"},
                                    {"", "C:\\a\\n2.txt"},
                                    {"C:\\a\\y.txt", "C:\\a\\n3.txt"}}));
@@ -70,7 +72,7 @@ TEST(BatchRenameTest, AnEmptyLineFailsAndLaterLinesKeepTheirNumbers) {
 TEST(BatchRenameTest, EveryRenameFailingChangesNothingAndStillEndsWithTheNotice) {
   const Files before{{"C:\\a\\x.txt", "x"}, {"C:\\a\\n1.txt", "old1"}, {"C:\\a\\n2.txt", "old2"}};
   MemoryFileSystem fs(before);
-  const auto result = BatchRename("C:\\a\\x.txt\r\nC:\\a\\missing.txt", "n", fs);
+  const auto result = BatchRename("C:\\a\\x.txt\r\nC:\\a\\missing.txt", "n", kGbk, fs);
   EXPECT_EQ(fs.files, before);
   EXPECT_EQ(result.failed, 2);
   EXPECT_EQ(fs.notices, std::vector<std::string>{"OK\r\n" + FailedLine("2", "2")});
@@ -79,13 +81,13 @@ TEST(BatchRenameTest, EveryRenameFailingChangesNothingAndStillEndsWithTheNotice)
 TEST(BatchRenameTest, AMovedFileIsMovedAgainByALaterEntry) {
   MemoryFileSystem fs(Files{{"D:\\p\\a.txt", "A"}});
   // Entry 1 moves a.txt to n1.txt; entry 2 then names that target as its source.
-  BatchRename("D:\\p\\a.txt\r\nD:\\p\\n1.txt", "n", fs);
+  BatchRename("D:\\p\\a.txt\r\nD:\\p\\n1.txt", "n", kGbk, fs);
   EXPECT_EQ(fs.files, (Files{{"D:\\p\\n2.txt", "A"}}));
 }
 
 TEST(BatchRenameTest, EmptyListRenamesNothingShowsNoNoticeAndTellsTheCaller) {
   MemoryFileSystem fs(Files{{"a", "a"}});
-  const auto result = BatchRename("", "n", fs);
+  const auto result = BatchRename("", "n", kGbk, fs);
   EXPECT_EQ(result.outcome, RunOutcome::kListWasEmpty);
   EXPECT_TRUE(fs.renameCalls.empty());
   EXPECT_TRUE(fs.notices.empty());
@@ -119,7 +121,7 @@ TEST(BatchRenameOutOfMemoryTest, EveryRefusedRequestEndsTheRunBeforeTheFirstRena
     std::size_t refused = 0;
     {
       const auto failing = FailingAllocation::AtRequest(index);
-      result = BatchRename(list, "a base name longer than any short string", services);
+      result = BatchRename(list, "a base name longer than any short string", kGbk, services);
       refused = failing.Refused();
     }
     if (refused == 0) {
@@ -146,7 +148,7 @@ TEST(BatchRenameOutOfMemoryTest, APlanTooBigForMemoryRenamesNothingAndASmallerOn
   CountingServices services;
   {
     const auto failing = FailingAllocation::OfAtLeast(std::size_t{1} << 30);
-    const auto result = BatchRename(list, std::string(50'000, 'n'), services);
+    const auto result = BatchRename(list, std::string(50'000, 'n'), kGbk, services);
     EXPECT_EQ(result.outcome, RunOutcome::kOutOfMemory);
     // A 64-bit size counts the 5 GB and asks for them; a 32-bit one cannot
     // hold the count, so the plan is refused before anything is asked for.
@@ -156,7 +158,7 @@ TEST(BatchRenameOutOfMemoryTest, APlanTooBigForMemoryRenamesNothingAndASmallerOn
   EXPECT_EQ(services.renames, 0);
   EXPECT_EQ(services.notices, 0);
 
-  const auto result = BatchRename(list, "n", services);
+  const auto result = BatchRename(list, "n", kGbk, services);
   EXPECT_EQ(result.outcome, RunOutcome::kFinished);
   EXPECT_EQ(services.renames, 100'000);
   EXPECT_EQ(services.notices, 1);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/code_pages.h"
+
 namespace {
 
 struct DirectoryCase {
@@ -14,7 +16,7 @@ struct DirectoryCase {
 class DirectoryOfTable : public testing::TestWithParam<DirectoryCase> {};
 
 TEST_P(DirectoryOfTable, KeepsEverythingUpToTheLastRealBackslash) {
-  EXPECT_EQ(app::DirectoryOf(GetParam().path), GetParam().directory);
+  EXPECT_EQ(app::DirectoryOf(GetParam().path, code_pages::kGbk), GetParam().directory);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -29,5 +31,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DirectoryCase{"x.exe", ""},
                     DirectoryCase{"", ""},
                     DirectoryCase{std::string(300, 'd') + "\\x.exe", std::string(300, 'd') + "\\"}));
+
+// A byte of 0x80 and above before a backslash is a character of its own
+// where the code page says so: é (0xE9) on 1252, the half-width katakana ｶﾒﾗ on 932.
+TEST(DirectoryOfTest, FollowsTheCodePagesLeadBytes) {
+  EXPECT_EQ(app::DirectoryOf("C:\\Caf\xe9\\x.exe", code_pages::kWestern), "C:\\Caf\xe9\\");
+  EXPECT_EQ(app::DirectoryOf("C:\\\xb6\xd2\xd7\\x.exe", code_pages::kJapanese), "C:\\\xb6\xd2\xd7\\");
+}
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rename/program_texts.h"
+#include "tests/support/code_pages.h"
 
 using batch::FormRenamePlan;
 using batch::IndexOutOfRange;
@@ -24,8 +25,9 @@ struct Row {
   }
 };
 
-std::vector<Row> Plan(std::string_view list, std::string_view base) {
-  const auto result = FormRenamePlan(list, base);
+std::vector<Row> Plan(std::string_view list, std::string_view base,
+                      const batch::LeadBytes& leadBytes = code_pages::kGbk) {
+  const auto result = FormRenamePlan(list, base, leadBytes);
   const auto* plan = std::get_if<RenamePlan>(&result);
   if (plan == nullptr) {
     ADD_FAILURE() << "expected a plan";
@@ -39,7 +41,7 @@ std::vector<Row> Plan(std::string_view list, std::string_view base) {
 }
 
 TEST(FormRenamePlanTest, EmptyListIsIndexOutOfRange) {
-  EXPECT_TRUE(std::holds_alternative<IndexOutOfRange>(FormRenamePlan("", "trip")));
+  EXPECT_TRUE(std::holds_alternative<IndexOutOfRange>(FormRenamePlan("", "trip", code_pages::kGbk)));
 }
 
 TEST(FormRenamePlanTest, TargetsTakeDirectoryAndExtensionFromLineOne) {
@@ -115,8 +117,22 @@ TEST(FormRenamePlanTest, NumbersPastNineAreNotPadded) {
   EXPECT_EQ(rows[1233].source, "C:\\d\\f1233.txt");
 }
 
+// A folder named with é on a Western system or with half-width katakana on a
+// Japanese one: every target stays in that folder.
+TEST(FormRenamePlanTest, TargetsStayInLineOnesFolderOnEveryCodePage) {
+  EXPECT_EQ(Plan("Z:\\cafe\\Caf\xe9\\x.jpg\r\nZ:\\cafe\\Caf\xe9\\y.jpg\r\n", "t", code_pages::kWestern),
+            (std::vector<Row>{{1, "Z:\\cafe\\Caf\xe9\\x.jpg", "Z:\\cafe\\Caf\xe9\\t1.jpg"},
+                              {2, "Z:\\cafe\\Caf\xe9\\y.jpg", "Z:\\cafe\\Caf\xe9\\t2.jpg"}}));
+  EXPECT_EQ(Plan("Z:\\kata\\\xb6\xd2\xd7\\a.jpg\r\nZ:\\kata\\\xb6\xd2\xd7\\b.jpg\r\n", "k", code_pages::kJapanese),
+            (std::vector<Row>{{1, "Z:\\kata\\\xb6\xd2\xd7\\a.jpg", "Z:\\kata\\\xb6\xd2\xd7\\k1.jpg"},
+                              {2, "Z:\\kata\\\xb6\xd2\xd7\\b.jpg", "Z:\\kata\\\xb6\xd2\xd7\\k2.jpg"}}));
+  // 表 (0x95 0x5C) is one character: its second byte cuts no directory.
+  EXPECT_EQ(Plan("D:\\\x95\x5c\\a.jpg", "k", code_pages::kJapanese)[0].target, "D:\\\x95\x5c\\k1.jpg");
+  EXPECT_EQ(Plan("D:\\p\\\x95\x5c.jpg", "k", code_pages::kJapanese)[0].target, "D:\\p\\k1.jpg");
+}
+
 TEST(FormRenamePlanTest, EntriesAreNulTerminatedAndSurviveAMove) {
-  auto result = FormRenamePlan("a\\b.c\r\nd", "n");
+  auto result = FormRenamePlan("a\\b.c\r\nd", "n", code_pages::kGbk);
   RenamePlan plan = std::move(std::get<RenamePlan>(result));
   for (const auto& entry : plan.Entries()) {
     EXPECT_EQ(entry.source.CStr()[entry.source.size()], '\0');

@@ -5,17 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/code_pages.h"
+
 using batch::DecimalText;
 using batch::LastBackslashPos;
 using batch::LeftBytes;
 using batch::RightBytes;
 using batch::SplitLines;
+using code_pages::kGbk;
+using code_pages::kJapanese;
+using code_pages::kWestern;
 
 namespace {
 
-std::vector<std::string> Lines(std::string_view text) {
+std::vector<std::string> Lines(std::string_view text, const batch::LeadBytes& leadBytes = kGbk) {
   std::vector<std::string> lines;
-  for (const auto line : SplitLines(text)) lines.emplace_back(line);
+  for (const auto line : SplitLines(text, leadBytes)) lines.emplace_back(line);
   return lines;
 }
 
@@ -64,7 +69,7 @@ struct BackslashCase {
 class LastBackslashTable : public testing::TestWithParam<BackslashCase> {};
 
 TEST_P(LastBackslashTable, CountsOnlyBackslashesThatStartACharacter) {
-  EXPECT_EQ(LastBackslashPos(GetParam().text), GetParam().position);
+  EXPECT_EQ(LastBackslashPos(GetParam().text, kGbk), GetParam().position);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,6 +83,39 @@ INSTANTIATE_TEST_SUITE_P(
                     BackslashCase{"\x81\x81\x5c", 3},
                     BackslashCase{"\x81\x5c\\", 3},
                     BackslashCase{"C:/x/a.jpg", -1}));
+
+// On other code pages a byte leads exactly when the code page says so: on
+// 1252 none does, on 932 the half-width katakana (0xA1-0xDF) do not, and a
+// real two-byte character keeps its second byte 0x5C (表 is 0x95 0x5C).
+struct CodePageCase {
+  const char* what;
+  batch::LeadBytes leadBytes;
+  std::string text;
+  std::vector<std::string> lines;
+  std::int32_t lastBackslash;
+};
+
+class OtherCodePages : public testing::TestWithParam<CodePageCase> {};
+
+TEST_P(OtherCodePages, SplitAndFindTheBackslashByTheirOwnLeadBytes) {
+  const CodePageCase& c = GetParam();
+  SCOPED_TRACE(c.what);
+  EXPECT_EQ(Lines(c.text, c.leadBytes), c.lines);
+  EXPECT_EQ(LastBackslashPos(c.text, c.leadBytes), c.lastBackslash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OtherCodePages,
+    testing::Values(
+        CodePageCase{"1252: a backslash after e-acute", kWestern, "Z:\\cafe\\Caf\xe9\\x.jpg", {"Z:\\cafe\\Caf\xe9\\x.jpg"}, 13},
+        CodePageCase{"1252: a CR LF after e-acute", kWestern, "Caf\xe9\r\nB\xe9\r\n", {"Caf\xe9", "B\xe9"}, -1},
+        CodePageCase{"1252: 0x80 and 0xFF", kWestern, "\x80\\\xff\r\n", {"\x80\\\xff"}, 2},
+        CodePageCase{"932: katakana before a backslash", kJapanese, "Z:\\kata\\\xb6\xd2\xd7\\x.jpg",
+                     {"Z:\\kata\\\xb6\xd2\xd7\\x.jpg"}, 12},
+        CodePageCase{"932: katakana before CR LF", kJapanese, "\xb6\xd2\xd7\r\n\xb6\r\n", {"\xb6\xd2\xd7", "\xb6"}, -1},
+        CodePageCase{"932: hyo, second byte 0x5C", kJapanese, "D:\\\x95\x5c.jpg", {"D:\\\x95\x5c.jpg"}, 3},
+        CodePageCase{"932: a lead byte takes the CR", kJapanese, "A\x81\r\nB", {"A\x81\r\nB"}, -1}),
+    [](const testing::TestParamInfo<CodePageCase>& param) { return "case" + std::to_string(param.index); });
 
 TEST(ByteCuts, CountBytesAndClampToTheText) {
   EXPECT_EQ(LeftBytes("abcdef", 0), "");

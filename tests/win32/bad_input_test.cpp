@@ -17,6 +17,7 @@
 #include "rename/batch_rename.h"
 #include "tests/support/real_folder.h"
 #include "ui/box_text.h"
+#include "ui/code_page.h"
 #include "ui/main_window.h"
 #include "ui/run_services.h"
 
@@ -188,7 +189,7 @@ TEST_F(BadInputTest, AVeryLongLineFailsAloneOrTakesEveryTargetWithIt) {
         Run(c.list, "n");
         ExpectOneNoticeWithTheRunsCounts();
       } else {
-        const batch::RunResult result = batch::BatchRename(c.list, "n", services_);
+        const batch::RunResult result = batch::BatchRename(c.list, "n", ui::SystemLeadBytes(), services_);
         EXPECT_EQ(result.failed, static_cast<std::int32_t>(c.failed));
       }
       EXPECT_EQ(services_.failed, c.failed);

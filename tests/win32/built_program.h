@@ -6,12 +6,15 @@
 
 #include "app/directory_of.h"
 #include "app/program_directory.h"
+#include "ui/code_page.h"
 
 namespace test_support {
 
 inline std::string BuiltProgramPath() {
-  const batch::Text testsDirectory(app::DirectoryOf(app::ProgramPath(nullptr)));
-  const batch::Text buildDirectory(app::DirectoryOf(testsDirectory.substr(0, testsDirectory.size() - 1)));
+  const batch::LeadBytes leadBytes = ui::SystemLeadBytes();
+  const batch::Text testsDirectory(app::DirectoryOf(app::ProgramPath(nullptr), leadBytes));
+  const batch::Text buildDirectory(
+      app::DirectoryOf(testsDirectory.substr(0, testsDirectory.size() - 1), leadBytes));
   return buildDirectory + "app\\BatchRename.exe";
 }
 

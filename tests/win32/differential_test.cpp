@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "rename/batch_rename.h"
+#include "ui/code_page.h"
 #include "tests/support/real_folder.h"
 #include "tests/support/windows_file_model.h"
 #include "ui/run_services.h"
@@ -304,7 +305,7 @@ Outcome RunCase(std::uint64_t seed, const std::string& root) {
   {
     const real_folder::ScopedCurrentFolder current(root);
     EXPECT_TRUE(current.Ok());
-    result = batch::BatchRename(ListText(made.lines), made.baseName, real);
+    result = batch::BatchRename(ListText(made.lines), made.baseName, ui::SystemLeadBytes(), real);
   }
 
   EXPECT_EQ(result.attempted, static_cast<std::int32_t>(made.lines.size()));
