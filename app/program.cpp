@@ -9,7 +9,9 @@
 #include "app/program_directory.h"
 #include "app/resource_ids.h"
 #include "rename/program_texts.h"
+#include "ui/code_page.h"
 #include "ui/main_window.h"
+#include "ui/program_text.h"
 #include "ui/run_services.h"
 
 namespace app {
@@ -34,7 +36,7 @@ void NoteWindowDestroyed() {
 }
 
 void MakeProgramDirectoryCurrent() {
-  const batch::Text directory(DirectoryOf(ProgramPath(nullptr)));
+  const batch::Text directory(DirectoryOf(ProgramPath(nullptr), ui::SystemLeadBytes()));
   // On failure the program stays in the directory it was started in.
   if (!directory.empty()) SetCurrentDirectoryA(directory.c_str());
 }
@@ -54,12 +56,14 @@ int RunEventLoop(ui::MainWindow& mainWindow) {
   if (state.windows == 0) return 0;
   MSG message{};
   for (;;) {
-    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    // Unicode, as the window is: characters typed in any language reach the
+    // boxes whole.
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) return static_cast<int>(message.wParam);
     if (got == -1) return 0;  // only an invalid argument makes it fail; ours are fixed
     if (mainWindow.PreTranslateMessage(message)) continue;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
 }
 
@@ -84,7 +88,8 @@ int StartUp() {
       ui::MainWindow::Create(instance, services, LoadIcons(instance), &NoteWindowDestroyed);
   if (!mainWindow) {
     state.windows = 0;
-    MessageBoxA(nullptr, texts::kWindowFailed, texts::kWindowTitle, MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, ui::ProgramText(texts::kWindowFailed).Get(), ui::ProgramText(texts::kWindowTitle).Get(),
+                MB_OK | MB_ICONERROR);
     ShutDown();
     return kBuildFailedExitCode;
   }

@@ -3,20 +3,23 @@
 #include <new>
 
 #include "rename/program_texts.h"
+#include "ui/answer_or_default.h"
 #include "ui/box_text.h"
+#include "ui/code_page.h"
 #include "ui/drop_receiver.h"
 #include "ui/focus_cycle.h"
+#include "ui/program_text.h"
 #include "ui/window_placement.h"
 
 namespace ui {
 
 namespace {
 
-constexpr char kWindowClass[] = "BatchRenameMainWindow";
+constexpr wchar_t kWindowClass[] = L"BatchRenameMainWindow";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 struct ControlClass {
-  const char* name;
+  const wchar_t* name;
   DWORD style;
   DWORD exStyle;
 };
@@ -24,15 +27,15 @@ struct ControlClass {
 ControlClass ControlClassOf(MemberKind kind) {
   switch (kind) {
     case MemberKind::kPaintedLabel:
-      return {"STATIC", SS_OWNERDRAW, 0};
+      return {L"STATIC", SS_OWNERDRAW, 0};
     case MemberKind::kSingleLineEdit:
-      return {"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+      return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case MemberKind::kPushButton:
-      return {"BUTTON", BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE, 0};
+      return {L"BUTTON", BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE, 0};
     case MemberKind::kMultiLineEdit:
-      return {"EDIT", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL, WS_EX_CLIENTEDGE};
+      return {L"EDIT", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL, WS_EX_CLIENTEDGE};
   }
-  return {"STATIC", 0, 0};
+  return {L"STATIC", 0, 0};
 }
 
 bool IsEditBox(MemberKind kind) {
@@ -40,7 +43,7 @@ bool IsEditBox(MemberKind kind) {
 }
 
 bool RegisterWindowClass(HINSTANCE instance, const WindowIcons& icons, WNDPROC procedure) {
-  WNDCLASSEXA windowClass{};
+  WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance;
@@ -49,7 +52,7 @@ bool RegisterWindowClass(HINSTANCE instance, const WindowIcons& icons, WNDPROC p
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   windowClass.lpszClassName = kWindowClass;
-  return RegisterClassExA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 bool KeyHeld(int key) { return GetKeyState(key) < 0; }
@@ -70,7 +73,7 @@ class ScopedSelect {
 }  // namespace
 
 MainWindow::MainWindow(RunServices& services, DestroyedHandler onDestroyed)
-    : services_(services), onDestroyed_(std::move(onDestroyed)) {}
+    : services_(services), onDestroyed_(std::move(onDestroyed)), leadBytes_(SystemLeadBytes()) {}
 
 MainWindow::~MainWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
@@ -89,7 +92,8 @@ bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   // 1. Hidden, centred, at exactly the outer size the layout was made for.
   const Origin origin = CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                                       kWindowWidth, kWindowHeight);
-  CreateWindowExA(0, kWindowClass, texts::kWindowTitle, kWindowStyle, origin.left, origin.top,
+  // A Unicode window: its caption reads the same on every system code page.
+  CreateWindowExW(0, kWindowClass, ProgramText(texts::kWindowTitle).Get(), kWindowStyle, origin.left, origin.top,
                   kWindowWidth, kWindowHeight, nullptr, nullptr, instance, this);
   if (window_ == nullptr) return false;
   RECT outer{};
@@ -125,7 +129,9 @@ bool MainWindow::CreateMembers(HINSTANCE instance) {
   for (const MemberSpec& spec : kMembers) {
     const ControlClass controlClass = ControlClassOf(spec.kind);
     const DWORD tabStop = spec.tabIndex == kNotInTabOrder ? 0 : WS_TABSTOP;
-    HWND member = CreateWindowExA(controlClass.exStyle, controlClass.name, spec.initialText,
+    // Unicode controls show the program's texts alike everywhere; the list and
+    // the base name are still read and written as the system's bytes.
+    HWND member = CreateWindowExW(controlClass.exStyle, controlClass.name, ProgramText(spec.initialText).Get(),
                                   WS_CHILD | tabStop | controlClass.style, spec.left, spec.top, spec.width,
                                   spec.height, window_, reinterpret_cast<HMENU>(INT_PTR{ControlId(spec.member)}),
                                   instance, nullptr);
@@ -147,19 +153,16 @@ void MainWindow::OnWindowLoaded() {
 
 LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->window_ = window;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-  // An exception must not unwind through the platform's frames; the handlers
-  // catch what they expect (a click's lack of memory), this is the last guard.
-  try {
-    return self->HandleMessage(message, wParam, lParam);
-  } catch (...) {
-    return 0;
-  }
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  // The handlers catch what they expect (a click's lack of memory); this is
+  // the last guard.
+  return AnswerOrDefault(window, message, wParam, lParam,
+                         [&] { return self->HandleMessage(message, wParam, lParam); });
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -191,12 +194,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // The default procedure frees what the platform keeps for the window.
       HWND window = window_;
       OnNcDestroy();
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcW(window, message, wParam, lParam);
     }
     default:
       break;
   }
-  return DefWindowProcA(window_, message, wParam, lParam);
+  return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 void MainWindow::OnCommand(int controlId, int notification) {
@@ -221,7 +224,7 @@ batch::RunResult MainWindow::RunOnBoxTexts() {
   } catch (const std::bad_alloc&) {
     return batch::RunResult{.outcome = batch::RunOutcome::kOutOfMemory};
   }
-  return batch::BatchRename(listText, baseName, services_);
+  return batch::BatchRename(listText, baseName, leadBytes_, services_);
 }
 
 // A task-modal box with no owner disables this window and enables it again
@@ -247,7 +250,8 @@ void MainWindow::PaintLabel(const DRAWITEMSTRUCT& item) const {
   SetTextColor(item.hDC, RGB(0, 0, 0));
   const ScopedSelect font(item.hDC, font_);
   RECT place = item.rcItem;
-  DrawTextA(item.hDC, label.initialText, -1, &place, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
+  DrawTextW(item.hDC, ProgramText(label.initialText).Get(), -1, &place,
+            DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
 }
 
 // Only the last deactivation counts: with none of ours focused then, the
@@ -269,7 +273,7 @@ void MainWindow::RestoreFocus() {
 }
 
 void MainWindow::OnNcDestroy() {
-  SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   window_ = nullptr;
   members_.fill(nullptr);
   focusWhenDeactivated_ = nullptr;

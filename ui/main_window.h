@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "rename/lead_bytes.h"
 #include "ui/member_table.h"
 #include "ui/run_services.h"
 
@@ -75,6 +76,8 @@ class MainWindow {
   std::array<HWND, kMembers.size()> members_{};
   HWND focusWhenDeactivated_ = nullptr;
   HFONT font_ = nullptr;
+  // The list's lines are bytes of the system's code page.
+  const batch::LeadBytes leadBytes_;
   std::unique_ptr<DropReceiver> dropReceiver_;
 };
 

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "rename/program_texts.h"
+#include "ui/program_text.h"
 
 namespace ui {
 
@@ -12,8 +13,8 @@ namespace {
 
 // Task-modal: every window of this thread stays disabled until the box is
 // dismissed, so no second run can start meanwhile. What it returns is of no use.
-void ShowInformation(const char* text) {
-  MessageBoxA(nullptr, text, texts::kNoticeCaption, MB_OK | MB_TASKMODAL);
+void ShowInformation(batch::TextView text) {
+  MessageBoxW(nullptr, ProgramText(text).Get(), ProgramText(texts::kNoticeCaption).Get(), MB_OK | MB_TASKMODAL);
 }
 
 // The longest path Windows knows, in UTF-16 code units: the length of its
@@ -38,8 +39,8 @@ bool Win32RunServices::RenameFile(batch::TerminatedView source, batch::Terminate
   return MoveFileA(source.CStr(), target.CStr()) != FALSE;
 }
 
-// The text needs no copy, which could fail for lack of memory after the renames.
-void Win32RunServices::ShowCompletionNotice(batch::TerminatedView text) { ShowInformation(text.CStr()); }
+// Shown with no request for memory, which could fail after the renames.
+void Win32RunServices::ShowCompletionNotice(batch::TerminatedView text) { ShowInformation(text); }
 
 void Win32RunServices::ShowEmptyListMessage() { ShowInformation(texts::kEmptyList); }
 
