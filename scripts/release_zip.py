@@ -2,8 +2,10 @@
 
     python3 release_zip.py STAGE USAGE_TEXT VERSION ZIP
 
-Every entry gets the time SOURCE_DATE_EPOCH (UTC), MS-DOS attributes and
-entries are written in sorted order, so the same inputs give the same bytes.
+Every entry gets the time SOURCE_DATE_EPOCH (UTC), MS-DOS attributes (none
+set, no Unix permissions) and entries are written in sorted order, so the
+same inputs give the same bytes. The archive is written here field by field
+(zip 2.0, deflate), so every byte of it is set by this script.
 
 The Chinese file name is stored in code page 936 (GBK) without the zip
 format's UTF-8 flag, as Chinese Windows' own zip tools write it: Explorer's
@@ -13,16 +15,18 @@ along in the Info-ZIP Unicode path field (0x7075) for tools that read it
 (Info-ZIP unzip, 7-Zip).
 """
 
-import binascii
 import hashlib
 import os
 import struct
 import sys
 import time
-import zipfile
+import zlib
 from pathlib import Path
 
 USAGE_NAME = "使用说明.txt"
+ZIP_VERSION = 20  # zip 2.0: deflate
+MS_DOS = 0  # made on MS-DOS: no Unix permissions or owner
+DEFLATE = 8
 
 
 def windows_text(text):
@@ -41,31 +45,47 @@ def release_files(stage, usage, version):
     return files
 
 
-class OemNamedEntry(zipfile.ZipInfo):
-    """An entry whose name is stored in code page 936, with no UTF-8 flag."""
-
-    def _encodeFilenameFlags(self):
-        return self.filename.encode("gbk"), self.flag_bits & ~0x800
-
-
 def unicode_path_field(name):
     """Info-ZIP Unicode path extra field: version 1, CRC-32 of the stored
     (GBK) name, the UTF-8 name."""
-    data = struct.pack("<BI", 1, binascii.crc32(name.encode("gbk"))) + name.encode("utf-8")
+    data = struct.pack("<BI", 1, zlib.crc32(name.encode("gbk"))) + name.encode("utf-8")
     return struct.pack("<HH", 0x7075, len(data)) + data
 
 
+def dos_time_and_date(epoch):
+    """An MS-DOS time and date (UTC, two-second steps); zip times start in 1980."""
+    t = time.gmtime(max(epoch, 315532800))
+    return (t.tm_hour << 11 | t.tm_min << 5 | t.tm_sec // 2,
+            (t.tm_year - 1980) << 9 | t.tm_mon << 5 | t.tm_mday)
+
+
+def deflate(data):
+    """Raw deflate (no zlib header), at the highest level."""
+    compressor = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return compressor.compress(data) + compressor.flush()
+
+
 def write_zip(path, files, epoch):
-    date_time = time.gmtime(max(epoch, 315532800))[:6]  # zip times start in 1980
-    with zipfile.ZipFile(path, "w") as archive:
-        for name in sorted(files):
-            entry = OemNamedEntry(name, date_time)
-            if not name.isascii():
-                entry.extra = unicode_path_field(name)
-            entry.compress_type = zipfile.ZIP_DEFLATED
-            entry.create_system = 0  # MS-DOS: no Unix permissions or owner
-            entry.external_attr = 0
-            archive.writestr(entry, files[name], compresslevel=9)
+    """Each entry is a local header, its name, its extra field and its data;
+    the central directory repeats the headers with their offsets, and the end
+    record closes the archive. Every entry is made by and needs zip 2.0
+    (deflate) on MS-DOS, with no flags: no UTF-8 flag, no data descriptor."""
+    dos_time, dos_date = dos_time_and_date(epoch)
+    entries, directory = bytearray(), bytearray()
+    for name in sorted(files):
+        data = files[name]
+        stored_name = name.encode("gbk")
+        extra = b"" if name.isascii() else unicode_path_field(name)
+        packed = deflate(data)
+        # Version needed, flags, method, time, date, CRC-32, sizes, name and extra lengths.
+        header = struct.pack("<HHHHHIIIHH", ZIP_VERSION, 0, DEFLATE, dos_time, dos_date, zlib.crc32(data),
+                             len(packed), len(data), len(stored_name), len(extra))
+        # Made by, the header, comment length, disk, internal and external attributes, offset.
+        directory += (b"PK\x01\x02" + struct.pack("<BB", ZIP_VERSION, MS_DOS) + header
+                      + struct.pack("<HHHII", 0, 0, 0, 0, len(entries)) + stored_name + extra)
+        entries += b"PK\x03\x04" + header + stored_name + extra + packed
+    end = b"PK\x05\x06" + struct.pack("<HHHHIIH", 0, 0, len(files), len(files), len(directory), len(entries), 0)
+    Path(path).write_bytes(entries + directory + end)
 
 
 def main(stage, usage, version, zip_path):

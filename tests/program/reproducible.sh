@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the program again from a copy of the sources in another directory,
-# now rather than when the build tree built it, and checks that the two .exe
-# files are the same bytes: no time stamp and no build or source path inside.
+# Builds the program again from a copy of the sources in another directory
+# (the files git tracks, as the working tree holds them), now rather than
+# when the build tree built it, and checks that the two .exe files are the
+# same bytes: no time stamp and no build or source path inside.
 #   reproducible.sh SOURCE_DIR TOOLCHAIN_FILE BUILD_TYPE EXE WORK_DIR
 set -euo pipefail
 source_dir=$1 toolchain=$2 build_type=$3 exe=$4 work=$5
@@ -9,8 +10,7 @@ source_dir=$1 toolchain=$2 build_type=$3 exe=$4 work=$5
 rm -rf "$work"
 mkdir -p "$work/elsewhere/source"
 trap 'rm -rf "$work"' EXIT
-(cd "$source_dir" && tar --exclude=./build --exclude=./dist --exclude=./.git -cf - .) |
-  (cd "$work/elsewhere/source" && tar -xf -)
+"$(dirname "$0")/copy_tracked.sh" "$source_dir" "$work/elsewhere/source"
 cmake -S "$work/elsewhere/source" -B "$work/elsewhere/build-again" \
   -DCMAKE_TOOLCHAIN_FILE="$work/elsewhere/source/cmake/$(basename "$toolchain")" \
   -DCMAKE_BUILD_TYPE="$build_type" -DBATCH_RENAME_TESTS=OFF >/dev/null
