@@ -1,11 +1,13 @@
 #include "ui/main_window.h"
 
 #include <new>
+#include <utility>
 
 #include "rename/program_texts.h"
 #include "ui/answer_or_default.h"
 #include "ui/box_text.h"
 #include "ui/code_page.h"
+#include "ui/dpi.h"
 #include "ui/drop_receiver.h"
 #include "ui/focus_cycle.h"
 #include "ui/program_text.h"
@@ -89,23 +91,29 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, RunServices& 
 bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   if (!RegisterWindowClass(instance, icons, &MainWindow::WindowProc)) return false;
 
-  // 1. Hidden, centred, at exactly the outer size the layout was made for.
-  const Origin origin = CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                      kWindowWidth, kWindowHeight);
-  // A Unicode window: its caption reads the same on every system code page.
+  // 1. Hidden and centred. A Unicode window: its caption reads the same on
+  // every system code page.
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  Origin origin = CentredOrigin(screenWidth, screenHeight, kWindowWidth, kWindowHeight);
   CreateWindowExW(0, kWindowClass, ProgramText(texts::kWindowTitle).Get(), kWindowStyle, origin.left, origin.top,
                   kWindowWidth, kWindowHeight, nullptr, nullptr, instance, this);
   if (window_ == nullptr) return false;
-  RECT outer{};
-  GetWindowRect(window_, &outer);
-  if (outer.right - outer.left != kWindowWidth || outer.bottom - outer.top != kWindowHeight) {
-    SetWindowPos(window_, nullptr, origin.left, origin.top, kWindowWidth, kWindowHeight,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  // At the scale of the monitor it opened on, at exactly the outer size the
+  // layout has there (at 96 dpi the table's own).
+  dpi_ = DpiOfWindow(window_);
+  const Extent outer = OuterExtentAt(kWindowStyle, 0, dpi_);
+  origin = CentredOrigin(screenWidth, screenHeight, outer.width, outer.height);
+  RECT placed{};
+  GetWindowRect(window_, &placed);
+  if (placed.left != origin.left || placed.top != origin.top || placed.right - placed.left != outer.width ||
+      placed.bottom - placed.top != outer.height) {
+    SetWindowPos(window_, nullptr, origin.left, origin.top, outer.width, outer.height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   // 2. Font and icon.
-  font_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  font_ = DpiFont(dpi_);
+  SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
   SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons.large));
   SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons.small));
 
@@ -131,13 +139,14 @@ bool MainWindow::CreateMembers(HINSTANCE instance) {
     const DWORD tabStop = spec.tabIndex == kNotInTabOrder ? 0 : WS_TABSTOP;
     // Unicode controls show the program's texts alike everywhere; the list and
     // the base name are still read and written as the system's bytes.
+    const Placement place = PlacementAt(spec, dpi_);
     HWND member = CreateWindowExW(controlClass.exStyle, controlClass.name, ProgramText(spec.initialText).Get(),
-                                  WS_CHILD | tabStop | controlClass.style, spec.left, spec.top, spec.width,
-                                  spec.height, window_, reinterpret_cast<HMENU>(INT_PTR{ControlId(spec.member)}),
+                                  WS_CHILD | tabStop | controlClass.style, place.left, place.top, place.width,
+                                  place.height, window_, reinterpret_cast<HMENU>(INT_PTR{ControlId(spec.member)}),
                                   instance, nullptr);
     if (member == nullptr) return false;
     members_[static_cast<std::size_t>(spec.member)] = member;
-    SendMessageA(member, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SendMessageA(member, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
     // No limit of the program's own: the platform's maximum.
     if (IsEditBox(spec.kind)) SendMessageA(member, EM_LIMITTEXT, 0, 0);
   }
@@ -186,6 +195,11 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       RestoreFocus();
       return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case kGetDpiScaledSize:
+      return OnGetDpiScaledSize(static_cast<int>(wParam), *reinterpret_cast<SIZE*>(lParam));
     case WM_DESTROY:
       // The file list still exists here, so its registration can be withdrawn.
       dropReceiver_.reset();
@@ -238,6 +252,31 @@ void MainWindow::TakeInputBack() {
   if (window_ != nullptr) SetForegroundWindow(window_);
 }
 
+// Moved to a monitor of another scale: the layout and the font at the new
+// dpi, in the rectangle the platform suggests.
+void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  // The members take the new font before the old one is deleted.
+  DpiFont previous = std::exchange(font_, DpiFont(dpi_));
+  SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+  for (const MemberSpec& spec : kMembers) {
+    HWND member = MemberWindow(spec.member);
+    const Placement place = PlacementAt(spec, dpi_);
+    SetWindowPos(member, nullptr, place.left, place.top, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageA(member, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
+  }
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Asked before a move to a monitor of another scale: the outer size the
+// layout has there, so that the suggested rectangle fits it exactly.
+LRESULT MainWindow::OnGetDpiScaledSize(int dpi, SIZE& size) const {
+  const Extent outer = OuterExtentAt(kWindowStyle, 0, dpi);
+  size = {outer.width, outer.height};
+  return TRUE;
+}
+
 void MainWindow::OnFilesDropped(batch::TextView droppedFileText) {
   WriteBoxText(MemberWindow(Member::kFileListBox), droppedFileText);
 }
@@ -248,7 +287,7 @@ void MainWindow::PaintLabel(const DRAWITEMSTRUCT& item) const {
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, RGB(0, 0, 0));
-  const ScopedSelect font(item.hDC, font_);
+  const ScopedSelect font(item.hDC, font_.Get());
   RECT place = item.rcItem;
   DrawTextW(item.hDC, ProgramText(label.initialText).Get(), -1, &place,
             DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);

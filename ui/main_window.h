@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "rename/lead_bytes.h"
+#include "ui/dpi.h"
 #include "ui/member_table.h"
 #include "ui/run_services.h"
 
@@ -58,6 +59,8 @@ class MainWindow {
   batch::RunResult RunOnBoxTexts();
   void TakeInputBack();
   void OnFilesDropped(batch::TextView droppedFileText);
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  LRESULT OnGetDpiScaledSize(int dpi, SIZE& size) const;
   void PaintLabel(const DRAWITEMSTRUCT& item) const;
   void OnActivate(bool active);
   void RestoreFocus();
@@ -75,7 +78,8 @@ class MainWindow {
   HWND window_ = nullptr;
   std::array<HWND, kMembers.size()> members_{};
   HWND focusWhenDeactivated_ = nullptr;
-  HFONT font_ = nullptr;
+  int dpi_ = 96;  // the scale the window is laid out at
+  DpiFont font_;  // the default GUI font made for dpi_
   // The list's lines are bytes of the system's code page.
   const batch::LeadBytes leadBytes_;
   std::unique_ptr<DropReceiver> dropReceiver_;

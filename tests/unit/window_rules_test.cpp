@@ -2,12 +2,15 @@
 
 #include "ui/focus_cycle.h"
 #include "ui/member_table.h"
+#include "ui/scaled_layout.h"
 #include "ui/window_placement.h"
 
 using ui::CentredOrigin;
 using ui::Member;
 using ui::NextInTabOrder;
 using ui::Origin;
+using ui::Placement;
+using ui::ScaleToDpi;
 
 namespace {
 
@@ -47,6 +50,50 @@ TEST(MemberTableTest, MembersStayInsideTheClientAreaAndDoNotOverlap) {
   }
   EXPECT_EQ(right, 377);
   EXPECT_EQ(bottom, 208);
+}
+
+// As MulDiv(value, dpi, 96): to the nearest, halves away from zero.
+TEST(ScaledLayoutTest, ScalesAsMulDivRounds) {
+  EXPECT_EQ(ScaleToDpi(386, 96), 386);
+  EXPECT_EQ(ScaleToDpi(1, 120), 1);    // 1.25
+  EXPECT_EQ(ScaleToDpi(2, 120), 3);    // 2.5
+  EXPECT_EQ(ScaleToDpi(5, 144), 8);    // 7.5
+  EXPECT_EQ(ScaleToDpi(179, 144), 269);  // 268.5
+  EXPECT_EQ(ScaleToDpi(-3, 144), -5);  // -4.5
+  EXPECT_EQ(ScaleToDpi(0, 192), 0);
+  EXPECT_EQ(ScaleToDpi(376, 192), 752);
+}
+
+TEST(ScaledLayoutTest, At96DpiTheTableItselfAt144AndHalfAgainEachValueOnItsOwn) {
+  for (const auto& spec : ui::kMembers) {
+    EXPECT_EQ(ui::PlacementAt(spec, 96), (Placement{spec.left, spec.top, spec.width, spec.height}));
+  }
+  const auto& list = ui::kMembers[static_cast<std::size_t>(Member::kFileListBox)];
+  EXPECT_EQ(ui::PlacementAt(list, 144), (Placement{2, 8, 564, 240}));
+  const auto& baseName = ui::kMembers[static_cast<std::size_t>(Member::kBaseNameBox)];
+  EXPECT_EQ(ui::PlacementAt(baseName, 120), (Placement{90, 224, 160, 30}));
+  EXPECT_EQ(ui::ClientExtentAt(96, {6, 29}), (ui::Extent{380, 215}));
+  EXPECT_EQ(ui::ClientExtentAt(144, {6, 29}), (ui::Extent{570, 323}));
+}
+
+// Whatever the scale, rounding never makes members overlap or leave the
+// client area.
+TEST(ScaledLayoutTest, AtEveryScaleMembersStayApartAndInsideTheClientArea) {
+  for (int dpi = 96; dpi <= 480; dpi += 4) {
+    SCOPED_TRACE("dpi " + std::to_string(dpi));
+    const ui::Extent client = ui::ClientExtentAt(dpi, {6, 29});
+    for (const auto& spec : ui::kMembers) {
+      const Placement a = ui::PlacementAt(spec, dpi);
+      EXPECT_LE(a.left + a.width, client.width);
+      EXPECT_LE(a.top + a.height, client.height);
+      for (const auto& other : ui::kMembers) {
+        if (&spec == &other) continue;
+        const Placement b = ui::PlacementAt(other, dpi);
+        EXPECT_TRUE(a.left + a.width <= b.left || b.left + b.width <= a.left || a.top + a.height <= b.top ||
+                    b.top + b.height <= a.top);
+      }
+    }
+  }
 }
 
 TEST(FocusCycleTest, TabGoesListButtonBaseNameAndAround) {

@@ -82,6 +82,18 @@ TEST_F(BuiltProgramTest, ManifestAsksForVersion6OfTheCommonControls) {
   EXPECT_NE(identity.find("type=\"win32\""), std::string_view::npos) << identity;
 }
 
+// Without the declaration Windows stretches the window as a 96-dpi picture on
+// every scaled display (Wine treats every program as aware, so only the
+// manifest shows it here): per monitor v2 on Windows 10 and 11, with the
+// older per-monitor and system-wide forms for 8.1 and 7.
+TEST_F(BuiltProgramTest, ManifestDeclaresPerMonitorDpiAwareness) {
+  const std::string_view manifest = Manifest();
+  const std::string_view awareness = ElementHolding(manifest, "SMI/2016/WindowsSettings\">PerMonitorV2");
+  EXPECT_NE(awareness.find("<dpiAwareness"), std::string_view::npos) << manifest;
+  const std::string_view older = ElementHolding(manifest, "SMI/2005/WindowsSettings\">true/pm");
+  EXPECT_NE(older.find("<dpiAware "), std::string_view::npos) << manifest;
+}
+
 // The processor the image itself is built for, from its PE header's machine
 // field, in the manifest's words; empty when unreadable or unknown.
 std::string ProcessorOfImage(const std::string& path) {

@@ -1,0 +1,225 @@
+// The main window at the display's scale. The test command runs this program
+// at 96, 120, 144 and 192 dpi (tests/tools/at-display-scale.sh sets the Wine
+// prefix's LogPixels, which each process reads as it starts) and names the
+// scale in BATCH_RENAME_EXPECTED_DPI.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "rename/program_texts.h"
+#include "ui/main_window.h"
+#include "ui/scaled_layout.h"
+#include "ui/program_text.h"
+
+using ui::Member;
+using ui::Placement;
+
+namespace {
+
+class NoRenames final : public ui::RunServices {
+ public:
+  bool RenameFile(batch::TerminatedView, batch::TerminatedView) override { return false; }
+  void ShowCompletionNotice(batch::TerminatedView) override {}
+  void ShowEmptyListMessage() override {}
+  void ShowOutOfMemoryMessage() override {}
+};
+
+// Each member's place at a scale: the 96-dpi table with every value scaled
+// on its own, rounded to the nearest. Wine's default GUI font is 12 pixels
+// high at 96 dpi.
+struct ScaleRow {
+  int dpi;
+  LONG fontHeight;
+  Placement label;
+  Placement baseName;
+  Placement button;
+  Placement list;
+};
+
+constexpr ScaleRow kRows[] = {
+    {96, -12, {16, 176, 48, 32}, {72, 179, 128, 24}, {218, 177, 136, 24}, {1, 5, 376, 160}},
+    {120, -15, {20, 220, 60, 40}, {90, 224, 160, 30}, {273, 221, 170, 30}, {1, 6, 470, 200}},
+    {144, -18, {24, 264, 72, 48}, {108, 269, 192, 36}, {327, 266, 204, 36}, {2, 8, 564, 240}},
+    {192, -24, {32, 352, 96, 64}, {144, 358, 256, 48}, {436, 354, 272, 48}, {2, 10, 752, 320}},
+};
+
+const ScaleRow* RowFor(int dpi) {
+  for (const ScaleRow& row : kRows) {
+    if (row.dpi == dpi) return &row;
+  }
+  return nullptr;
+}
+
+Placement PlacementOf(const ScaleRow& row, Member member) {
+  switch (member) {
+    case Member::kNameLabel:
+      return row.label;
+    case Member::kBaseNameBox:
+      return row.baseName;
+    case Member::kRenameButton:
+      return row.button;
+    case Member::kFileListBox:
+      return row.list;
+  }
+  return {};
+}
+
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// The frame's width and height at a dpi, as the platform gives them.
+SIZE FrameAt(UINT dpi) {
+  using Call = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  const auto adjust = reinterpret_cast<Call>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+  RECT rect{0, 0, 0, 0};
+  if (adjust == nullptr || !adjust(&rect, kWindowStyle, FALSE, 0, dpi)) return {-1, -1};
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+LOGFONTW FontOf(HWND window) {
+  LOGFONTW face{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof face, &face);
+  return face;
+}
+
+// The extent of a text in the font a window shows it in.
+SIZE TextExtent(HWND window, const wchar_t* text) {
+  HDC dc = GetDC(window);
+  const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text, lstrlenW(text), &extent);
+  SelectObject(dc, previous);
+  ReleaseDC(window, dc);
+  return extent;
+}
+
+class Scaling : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* expected = std::getenv("BATCH_RENAME_EXPECTED_DPI");
+    dpi_ = expected != nullptr ? std::atoi(expected) : 96;
+    row_ = RowFor(dpi_);
+    ASSERT_NE(row_, nullptr) << "no expectations for " << dpi_ << " dpi";
+    window_ = ui::MainWindow::Create(GetModuleHandleW(nullptr), services_, {}, [] {});
+    ASSERT_NE(window_, nullptr);
+  }
+
+  Placement PlaceOf(Member member) const {
+    RECT place{};
+    GetWindowRect(window_->MemberWindow(member), &place);
+    MapWindowPoints(HWND_DESKTOP, window_->Handle(), reinterpret_cast<POINT*>(&place), 2);
+    return {place.left, place.top, place.right - place.left, place.bottom - place.top};
+  }
+
+  void ExpectLaidOutAt(const ScaleRow& row) const {
+    for (Member member : {Member::kNameLabel, Member::kBaseNameBox, Member::kRenameButton, Member::kFileListBox}) {
+      SCOPED_TRACE("member " + std::to_string(static_cast<int>(member)) + " at " + std::to_string(row.dpi));
+      const Placement expected = PlacementOf(row, member);
+      const Placement actual = PlaceOf(member);
+      EXPECT_EQ(actual.left, expected.left);
+      EXPECT_EQ(actual.top, expected.top);
+      EXPECT_EQ(actual.width, expected.width);
+      EXPECT_EQ(actual.height, expected.height);
+      EXPECT_EQ(FontOf(window_->MemberWindow(member)).lfHeight, row.fontHeight);
+    }
+  }
+
+  // The client area that the 386 x 244 outer size leaves at 96 dpi, scaled.
+  static SIZE ClientAt(int dpi) {
+    const SIZE frame96 = FrameAt(96);
+    return {MulDiv(386 - frame96.cx, dpi, 96), MulDiv(244 - frame96.cy, dpi, 96)};
+  }
+
+  int dpi_ = 96;
+  const ScaleRow* row_ = nullptr;
+  NoRenames services_;
+  std::unique_ptr<ui::MainWindow> window_;
+};
+
+TEST_F(Scaling, TheWindowOpensAtTheDisplaysScaleWithEveryMemberClientAndFontScaled) {
+  using DpiCall = UINT(WINAPI*)(HWND);
+  const auto dpiForWindow = reinterpret_cast<DpiCall>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  ASSERT_NE(dpiForWindow, nullptr);
+  ASSERT_EQ(static_cast<int>(dpiForWindow(window_->Handle())), dpi_) << "the display is not at the scale asked for";
+
+  ExpectLaidOutAt(*row_);
+  // At the system's own scale the font is the stock one.
+  EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageW(window_->MemberWindow(Member::kFileListBox), WM_GETFONT, 0, 0)),
+            GetStockObject(DEFAULT_GUI_FONT));
+
+  RECT client{};
+  GetClientRect(window_->Handle(), &client);
+  const SIZE expectedClient = ClientAt(dpi_);
+  EXPECT_EQ(client.right, expectedClient.cx);
+  EXPECT_EQ(client.bottom, expectedClient.cy);
+  RECT outer{};
+  GetWindowRect(window_->Handle(), &outer);
+  const SIZE frame = FrameAt(static_cast<UINT>(dpi_));
+  EXPECT_EQ(outer.right - outer.left, client.right + frame.cx);
+  EXPECT_EQ(outer.bottom - outer.top, client.bottom + frame.cy);
+  EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2);
+  EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
+}
+
+// Each caption fits its member, and the hint stands whole in the list: its
+// seventh line above the bottom, its text on one line.
+TEST_F(Scaling, NoCaptionIsClippedAndTheHintStandsWhole) {
+  const Placement label = PlaceOf(Member::kNameLabel);
+  const SIZE labelText = TextExtent(window_->MemberWindow(Member::kNameLabel), ui::ProgramText(texts::kNameLabel).Get());
+  EXPECT_LE(labelText.cx, label.width);
+  EXPECT_LE(labelText.cy, label.height);
+
+  const Placement button = PlaceOf(Member::kRenameButton);
+  const SIZE buttonText =
+      TextExtent(window_->MemberWindow(Member::kRenameButton), ui::ProgramText(texts::kRenameButton).Get());
+  // Room for the button's edges and its focus rectangle on either side.
+  EXPECT_LE(buttonText.cx, button.width - 8);
+  EXPECT_LE(buttonText.cy, button.height - 4);
+
+  HWND list = window_->MemberWindow(Member::kFileListBox);
+  RECT listClient{};
+  GetClientRect(list, &listClient);
+  const std::wstring hintLine = std::wstring(ui::ProgramText(texts::kFileListHint).Get()).substr(12);
+  const SIZE hintText = TextExtent(list, hintLine.c_str());
+  EXPECT_LE(hintText.cx, listClient.right);
+  EXPECT_LE(7 * hintText.cy, listClient.bottom) << "the hint's line is below the list's bottom";
+}
+
+// Moved to a monitor of another scale: the window asks for the outer size
+// there, takes the suggested rectangle and lays itself out again, and comes
+// back the same way.
+TEST_F(Scaling, WmDpiChangedLaysTheWindowOutAgainInTheSuggestedRectangle) {
+  const ScaleRow& other = *RowFor(dpi_ == 144 ? 192 : 144);
+  SIZE asked{0, 0};
+  EXPECT_TRUE(SendMessageW(window_->Handle(), 0x02E4 /* WM_GETDPISCALEDSIZE */, static_cast<WPARAM>(other.dpi),
+                           reinterpret_cast<LPARAM>(&asked)));
+  const SIZE clientThere = ClientAt(other.dpi);
+  const SIZE frameThere = FrameAt(static_cast<UINT>(other.dpi));
+  EXPECT_EQ(asked.cx, clientThere.cx + frameThere.cx);
+  EXPECT_EQ(asked.cy, clientThere.cy + frameThere.cy);
+
+  for (const ScaleRow* row : {&other, row_}) {
+    SCOPED_TRACE("to " + std::to_string(row->dpi) + " dpi");
+    const RECT suggested{40, 30, 40 + MulDiv(400, row->dpi, 96), 30 + MulDiv(250, row->dpi, 96)};
+    SendMessageW(window_->Handle(), WM_DPICHANGED, MAKEWPARAM(row->dpi, row->dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    RECT placed{};
+    GetWindowRect(window_->Handle(), &placed);
+    EXPECT_EQ(placed.left, suggested.left);
+    EXPECT_EQ(placed.top, suggested.top);
+    EXPECT_EQ(placed.right, suggested.right);
+    EXPECT_EQ(placed.bottom, suggested.bottom);
+    // The font is made for the new scale from the stock one of this one.
+    ExpectLaidOutAt(ScaleRow{row->dpi, MulDiv(row_->fontHeight, row->dpi, dpi_), row->label, row->baseName,
+                             row->button, row->list});
+  }
+  EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageW(window_->MemberWindow(Member::kFileListBox), WM_GETFONT, 0, 0)),
+            GetStockObject(DEFAULT_GUI_FONT));
+}
+
+}  // namespace
