@@ -7,6 +7,8 @@ namespace texts {
 
 // 文件批量更名工具
 inline constexpr char kWindowTitle[] = "\xce\xc4\xbc\xfe\xc5\xfa\xc1\xbf\xb8\xfc\xc3\xfb\xb9\xa4\xbe\xdf";
+// 文件列表: the file list's name for a screen reader
+inline constexpr char kFileListName[] = "\xce\xc4\xbc\xfe\xc1\xd0\xb1\xed";
 // 文件名：
 inline constexpr char kNameLabel[] = "\xce\xc4\xbc\xfe\xc3\xfb\xa3\xba";
 // 批量重命名

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rename/program_texts.h"
+#include "ui/accessible_name.h"
 #include "ui/answer_or_default.h"
 #include "ui/box_text.h"
 #include "ui/code_page.h"
@@ -150,6 +151,7 @@ bool MainWindow::CreateMembers(HINSTANCE instance) {
     // No limit of the program's own: the platform's maximum.
     if (IsEditBox(spec.kind)) SendMessageA(member, EM_LIMITTEXT, 0, 0);
   }
+  listName_ = std::make_unique<AccessibleName>(MemberWindow(Member::kFileListBox), texts::kFileListName);
   dropReceiver_ = std::make_unique<DropReceiver>(
       [this](std::string_view droppedFileText) { OnFilesDropped(droppedFileText); });
   return true;
@@ -201,8 +203,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kGetDpiScaledSize:
       return OnGetDpiScaledSize(static_cast<int>(wParam), *reinterpret_cast<SIZE*>(lParam));
     case WM_DESTROY:
-      // The file list still exists here, so its registration can be withdrawn.
+      // The file list still exists here, so its registration can be withdrawn
+      // and its naming ended.
       dropReceiver_.reset();
+      listName_.reset();
       return 0;
     case WM_NCDESTROY: {
       // The default procedure frees what the platform keeps for the window.

@@ -15,6 +15,7 @@
 
 namespace ui {
 
+class AccessibleName;
 class DropReceiver;
 
 struct WindowIcons {
@@ -83,6 +84,7 @@ class MainWindow {
   // The list's lines are bytes of the system's code page.
   const batch::LeadBytes leadBytes_;
   std::unique_ptr<DropReceiver> dropReceiver_;
+  std::unique_ptr<AccessibleName> listName_;
 };
 
 }  // namespace ui

@@ -23,6 +23,7 @@ ROOT = Path(__file__).resolve().parents[2]
 BUILD = Path(os.environ.get("BATCH_RENAME_BUILD", ROOT / "build" / "win")).resolve()
 TOOL_EXE = BUILD / "app" / "BatchRename.exe"
 PROBE_EXE = BUILD / "tests" / "window_probe.exe"
+ACCESSIBLE_NAMES_EXE = BUILD / "tests" / "accessible_names.exe"
 SHOTS = BUILD / "e2e-screenshots"
 
 # Control ids of the members: their place in the window's member table plus one.
@@ -75,12 +76,30 @@ class Session:
     def loader(cls):
         return cls.env()["WINELOADER"]
 
+    @classmethod
+    def env_with_locale(cls, locale):
+        """The session's environment for a program started on the system code
+        page of `locale` (en_US.UTF-8: 1252, ja_JP.UTF-8: 932)."""
+        return {**cls.env(), "LC_ALL": locale}
+
 
 def probe():
     """The tool window's state as window_probe.exe reports it."""
     out = subprocess.run([Session.loader(), PROBE_EXE], env=Session.env(), capture_output=True,
                          stdin=subprocess.DEVNULL, timeout=60, check=True).stdout
     return WindowState(json.loads(out))
+
+
+def accessible_members():
+    """{control id: (name, value, role)} of the tool's members, as a screen
+    reader reads them from another process (accessible_names.exe)."""
+    out = subprocess.run([Session.loader(), ACCESSIBLE_NAMES_EXE], env=Session.env(), capture_output=True,
+                         stdin=subprocess.DEVNULL, timeout=60, check=True).stdout
+    raw = json.loads(out)
+    if not raw["found"]:
+        return {}
+    text = lambda hex_: bytes.fromhex(hex_).decode("utf-8")
+    return {m["id"]: (text(m.get("name", "")), text(m.get("value", "")), m.get("role")) for m in raw["members"]}
 
 
 class WindowState:
@@ -93,6 +112,10 @@ class WindowState:
 
     def text(self, control_id):
         return bytes.fromhex(self.member(control_id)["text"])
+
+    def unicode_text(self, control_id):
+        """The member's text as the window holds it, whatever its code page."""
+        return bytes.fromhex(self.member(control_id)["wtext"]).decode("utf-8")
 
     def centre(self, control_id):
         left, top, right, bottom = self.member(control_id)["screen"]
@@ -111,8 +134,10 @@ class MessageBox:
     def __init__(self, raw):
         self.raw = raw
         self.caption = bytes.fromhex(raw["text"])
-        statics = [bytes.fromhex(c["text"]) for c in raw["children"] if c["class"].lower() == "static"]
-        self.text = next((t for t in statics if t), b"")
+        self.unicode_caption = bytes.fromhex(raw["wtext"]).decode("utf-8")
+        statics = [c for c in raw["children"] if c["class"].lower() == "static"]
+        self.text = next((t for t in (bytes.fromhex(c["text"]) for c in statics) if t), b"")
+        self.unicode_text = next((t for t in (bytes.fromhex(c["wtext"]).decode("utf-8") for c in statics) if t), "")
         self.buttons = [c for c in raw["children"] if c["class"].lower() == "button"]
         self.owner = raw["owner"]
 

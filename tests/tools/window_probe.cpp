@@ -1,7 +1,9 @@
 // Prints, as one JSON object, the state of the running tool's window as
 // another program sees it: members with their classes, styles, places and
-// texts (hex bytes, as the window holds them), the focused member, and any
-// message box of the window's thread. Used by the end-to-end tests to check
+// texts, the focused member, and any message box of the window's thread.
+// Each text comes twice, in hex: "text" as bytes of this probe's code page
+// (936), "wtext" as the window's Unicode text in UTF-8, whatever the tool's
+// code page. Used by the end-to-end tests to check
 // state, not pixels.
 #include <windows.h>
 
@@ -37,6 +39,20 @@ std::string TextOf(HWND window) {
   return text;
 }
 
+std::string Utf8TextOf(HWND window) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &length)) return {};
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                      kTimeoutMs, &copied);
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(copied), nullptr, 0, nullptr,
+                                        nullptr);
+  std::string utf8(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(copied), utf8.data(), bytes, nullptr, nullptr);
+  return utf8;
+}
+
 std::string ClassOf(HWND window) {
   char name[256] = {};
   GetClassNameA(window, name, sizeof name);
@@ -59,6 +75,7 @@ std::string Describe(HWND window, HWND parent) {
   out += ",\"id\":" + std::to_string(GetDlgCtrlID(window));
   out += ",\"class\":\"" + ClassOf(window) + "\"";
   out += ",\"text\":\"" + Hex(TextOf(window)) + "\"";
+  out += ",\"wtext\":\"" + Hex(Utf8TextOf(window)) + "\"";
   out += ",\"style\":" + std::to_string(static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)));
   out += ",\"exstyle\":" + std::to_string(static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
   out += ",\"visible\":" + Bool(IsWindowVisible(window));
