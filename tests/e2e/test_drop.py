@@ -27,16 +27,17 @@ def list_text(paths):
 
 
 class DragSource:
-    """drag_source.exe offering `paths`; started and stopped by its process id."""
+    """drag_source.exe offering `paths`; started and stopped by its process id.
+    `env` starts it on another system code page, where its paths are bytes."""
 
-    def __init__(self, paths, output):
+    def __init__(self, paths, output, env=None):
         self.output = output
         x, y = SOURCE_AT
         width, height = SOURCE_SIZE
         args = ["--at", x, y, "--size", width, height, *map(windows_path, paths)]
         with open(output, "wb") as out:
             self.process = subprocess.Popen([Session.loader(), str(DRAG_SOURCE_EXE), *map(str, args)],
-                                            env=Session.env(), stdin=subprocess.DEVNULL, stdout=out,
+                                            env=env or Session.env(), stdin=subprocess.DEVNULL, stdout=out,
                                             stderr=subprocess.DEVNULL)
 
     def lines(self):

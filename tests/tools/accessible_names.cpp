@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <string>
 
-#include "rename/program_texts.h"
 
 namespace {
 
@@ -79,7 +78,8 @@ BOOL CALLBACK AddMember(HWND child, LPARAM out) {
 
 int main() {
   const HRESULT com = CoInitialize(nullptr);
-  HWND window = FindWindowA(nullptr, texts::kWindowTitle);
+  // By its class, so that a wrong caption shows as such.
+  HWND window = FindWindowW(L"BatchRenameMainWindow", nullptr);
   if (window == nullptr) {
     std::puts("{\"found\":false}");
   } else {

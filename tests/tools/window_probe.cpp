@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "rename/program_texts.h"
 
 namespace {
 
@@ -123,7 +122,8 @@ std::string DescribeChildren(HWND parent) {
 }  // namespace
 
 int main() {
-  HWND window = FindWindowA(nullptr, texts::kWindowTitle);
+  // By its class, so that a wrong caption shows as such.
+  HWND window = FindWindowW(L"BatchRenameMainWindow", nullptr);
   if (window == nullptr) {
     std::puts("{\"found\":false}");
     return 0;

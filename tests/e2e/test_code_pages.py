@@ -1,0 +1,73 @@
+"""The real tool on other system code pages: 1252 (English and Western
+European Windows) and 932 (Japanese), each the code page of the locale the
+program is started in. Its own texts read right, and files dropped from a
+folder named with é or with half-width katakana are renamed in that folder."""
+
+import unittest
+
+from harness import (BASE_NAME_BOX, FILE_LIST_BOX, NAME_LABEL, NOTICE_CAPTION, RENAME_BUTTON, WINDOW_TITLE, Session,
+                     ToolTestCase, probe, wait_until, windows_path)
+from test_drop import DragSource
+
+HINT = "\r\n" * 6 + " " * 25 + "把文件拖到这里"
+
+
+class OtherCodePages(ToolTestCase):
+    def start_on(self, locale):
+        tool = self.start_tool(env=Session.env_with_locale(locale))
+        return tool, tool.wait_for_window()
+
+    def check_own_texts(self, locale):
+        tool, state = self.start_on(locale)
+        self.assertEqual(bytes.fromhex(state.raw["window"]["wtext"]).decode(), WINDOW_TITLE)
+        self.assertEqual(state.unicode_text(NAME_LABEL), "文件名：")
+        self.assertEqual(state.unicode_text(RENAME_BUTTON), "批量重命名")
+        self.assertEqual(state.unicode_text(FILE_LIST_BOX), HINT)
+
+        tool.click(FILE_LIST_BOX)
+        tool.key("ctrl+a", "BackSpace")
+        wait_until(lambda: probe().unicode_text(FILE_LIST_BOX) == "", 10, "an empty list")
+        tool.click(RENAME_BUTTON)
+        box = tool.dismiss_message_box()
+        self.assertEqual((box.unicode_caption, box.unicode_text), (NOTICE_CAPTION, "文件列表为空"))
+        tool.key("Escape")
+        self.assertEqual(tool.wait_for_exit(), 0)
+
+    def check_drop_and_rename(self, locale, folder_name):
+        folder = self.make_files(["x.jpg", "y.jpg"], self.tmp / "parent" / folder_name)
+        tool, _ = self.start_on(locale)
+        source = DragSource([folder / "x.jpg", folder / "y.jpg"], self.tmp / "drag.out",
+                            env=Session.env_with_locale(locale))
+        self.addCleanup(source.stop)
+        source.wait_until_shown()
+        source.drag_to(*probe().centre(FILE_LIST_BOX))
+        dropped = "".join(windows_path(folder / name) + "\r\n" for name in ("x.jpg", "y.jpg"))
+        wait_until(lambda: probe().unicode_text(FILE_LIST_BOX) == dropped, 30, "the dropped paths")
+
+        tool.click(BASE_NAME_BOX)
+        tool.type_text("t")
+        wait_until(lambda: probe().unicode_text(BASE_NAME_BOX) == "t", 10, "the typed base name")
+        tool.click(RENAME_BUTTON)
+        box = tool.dismiss_message_box()
+        self.assertEqual((box.unicode_caption, box.unicode_text), (NOTICE_CAPTION, "OK"))
+        self.assertEqual(self.listing(folder), ["t1.jpg", "t2.jpg"])
+        self.assertEqual(self.listing(self.tmp / "parent"), [folder_name])
+        self.assertEqual((folder / "t2.jpg").read_bytes(), b"content of y.jpg")
+
+    # 1252, English and Western European Windows: é is 0xE9.
+    def test_on_1252_the_programs_own_texts_read_right(self):
+        self.check_own_texts("en_US.UTF-8")
+
+    def test_on_1252_files_from_a_folder_named_with_e_acute_stay_there(self):
+        self.check_drop_and_rename("en_US.UTF-8", "Café")
+
+    # 932, Japanese Windows: the half-width katakana ｶﾒﾗ are 0xB6 0xD2 0xD7.
+    def test_on_932_the_programs_own_texts_read_right(self):
+        self.check_own_texts("ja_JP.UTF-8")
+
+    def test_on_932_files_from_a_folder_named_in_half_width_katakana_stay_there(self):
+        self.check_drop_and_rename("ja_JP.UTF-8", "ｶﾒﾗ")
+
+
+if __name__ == "__main__":
+    unittest.main()
