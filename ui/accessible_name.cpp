@@ -1,10 +1,15 @@
 #include "ui/accessible_name.h"
 
-#include <commctrl.h>
+#include <ole2.h>
+#include <oleacc.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <new>
-#include <string>
 #include <utility>
+
+#include "ui/com_ptr.h"
+#include "ui/program_text.h"
 
 namespace ui {
 
@@ -16,45 +21,74 @@ constexpr IID kIidAccessible = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0
 
 using CreateStdAccessibleObjectCall = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 using LresultFromObjectCall = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
+using SysAllocStringCall = BSTR(WINAPI*)(const OLECHAR*);
 
-// oleacc.dll, loaded from the system directory on the first request for an
-// accessible object and kept for the rest of the process: a client may hold
-// objects from it after the window is gone.
-class Oleacc {
+// A DLL of the system directory, by its full path: never one of that name
+// beside the program.
+class SystemLibrary {
  public:
-  static const Oleacc& Get() {
-    static const Oleacc library;
-    return library;
-  }
-
-  ~Oleacc() {
+  constexpr SystemLibrary() = default;
+  ~SystemLibrary() {
     if (module_ != nullptr) FreeLibrary(module_);
   }
-  Oleacc(const Oleacc&) = delete;
-  Oleacc& operator=(const Oleacc&) = delete;
+  SystemLibrary(const SystemLibrary&) = delete;
+  SystemLibrary& operator=(const SystemLibrary&) = delete;
 
-  bool Loaded() const { return createStandard != nullptr && resultFromObject != nullptr; }
+  void Load(const wchar_t* name) {
+    wchar_t path[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(path, MAX_PATH);
+    const std::size_t nameLength = std::wcslen(name);
+    if (length == 0 || length + 1 + nameLength + 1 > MAX_PATH) return;
+    path[length] = L'\\';
+    std::copy(name, name + nameLength + 1, path + length + 1);
+    module_ = LoadLibraryW(path);
+  }
+
+  template <typename Call>
+  Call Function(const char* name) const {
+    // Through void(*)(): a cast between unrelated function types says so plainly.
+    return module_ == nullptr ? nullptr
+                              : reinterpret_cast<Call>(reinterpret_cast<void (*)()>(GetProcAddress(module_, name)));
+  }
+
+ private:
+  HMODULE module_ = nullptr;
+};
+
+// The calls of the platform's accessibility library and of the automation
+// library that allocates the names it hands out. Loaded on the first request
+// for an accessible object, not at start-up, and kept for the rest of the
+// process: a client may hold objects from them after the window is gone.
+class AccessibilityCalls {
+ public:
+  constexpr AccessibilityCalls() = default;
+
+  // True once every call is at hand; loads the libraries the first time.
+  bool Load() {
+    if (!tried_) {
+      tried_ = true;
+      oleacc_.Load(L"oleacc.dll");
+      oleaut32_.Load(L"oleaut32.dll");
+      createStandard = oleacc_.Function<CreateStdAccessibleObjectCall>("CreateStdAccessibleObject");
+      resultFromObject = oleacc_.Function<LresultFromObjectCall>("LresultFromObject");
+      allocString = oleaut32_.Function<SysAllocStringCall>("SysAllocString");
+    }
+    return createStandard != nullptr && resultFromObject != nullptr && allocString != nullptr;
+  }
 
   CreateStdAccessibleObjectCall createStandard = nullptr;
   LresultFromObjectCall resultFromObject = nullptr;
+  SysAllocStringCall allocString = nullptr;
 
  private:
-  // By its full path: never a DLL of that name beside the program.
-  Oleacc() {
-    wchar_t directory[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(directory, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return;
-    module_ = LoadLibraryW((std::wstring(directory, length) + L"\\oleacc.dll").c_str());
-    if (module_ == nullptr) return;
-    // Through void(*)(): a cast between unrelated function types says so plainly.
-    createStandard = reinterpret_cast<CreateStdAccessibleObjectCall>(
-        reinterpret_cast<void (*)()>(GetProcAddress(module_, "CreateStdAccessibleObject")));
-    resultFromObject = reinterpret_cast<LresultFromObjectCall>(
-        reinterpret_cast<void (*)()>(GetProcAddress(module_, "LresultFromObject")));
-  }
-
-  HMODULE module_ = nullptr;
+  bool tried_ = false;
+  SystemLibrary oleacc_;
+  SystemLibrary oleaut32_;
 };
+
+// Constant-initialized, so nothing runs at start-up; the window's one thread
+// is its only user.
+AccessibilityCalls accessibility;
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
@@ -95,7 +129,7 @@ class NamedAccessible final : private IAccessible {
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (!IsSelf(child)) return standard_->get_accName(child, name);
     if (name == nullptr) return E_POINTER;
-    *name = SysAllocString(name_.Get());
+    *name = accessibility.allocString(name_.Get());
     return *name != nullptr ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return standard_->get_accParent(parent); }
@@ -174,38 +208,60 @@ class NamedAccessible final : private IAccessible {
   LONG references_ = 1;
 };
 
-constexpr UINT_PTR kSubclassId = 1;
+// What a control named for screen readers keeps: the procedure it had, its
+// name, and the object handed out, made on the first request. It belongs to
+// the control and goes with it.
+struct ControlName {
+  WNDPROC previous;
+  ProgramText name;
+  ComPtr<IAccessible> object;
+};
+
+constexpr wchar_t kControlNameProperty[] = L"BatchRename.AccessibleName";
+
+// Zero when the object cannot be had: the control then answers as the
+// platform would without us.
+LRESULT AnswerGetObject(HWND control, ControlName& state, WPARAM wParam) {
+  if (!accessibility.Load()) return 0;
+  if (!state.object) {
+    ComPtr<IAccessible> standard;
+    if (FAILED(accessibility.createStandard(control, OBJID_CLIENT, kIidAccessible, standard.PutVoid()))) return 0;
+    IAccessible* named = NamedAccessible::Create(std::move(standard), state.name);
+    if (named == nullptr) return 0;
+    *state.object.PutVoid() = named;
+  }
+  return accessibility.resultFromObject(kIidAccessible, wParam, state.object.Get());
+}
+
+LRESULT CALLBACK NamedControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* state = static_cast<ControlName*>(GetPropW(control, kControlNameProperty));
+  const WNDPROC previous = state->previous;
+  if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    const LRESULT answer = AnswerGetObject(control, *state, wParam);
+    if (answer != 0) return answer;
+  } else if (message == WM_NCDESTROY) {
+    // The control's last message: it gives its procedure back unless another
+    // one was put over ours since, and lets go of its state.
+    RemovePropW(control, kControlNameProperty);
+    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC)) == &NamedControlProc) {
+      SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    }
+    delete state;
+  }
+  return CallWindowProcW(previous, control, message, wParam, lParam);
+}
 
 }  // namespace
 
-AccessibleName::AccessibleName(HWND control, batch::TextView name) : control_(control), name_(name) {
-  SetWindowSubclass(control_, &AccessibleName::ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
-}
-
-AccessibleName::~AccessibleName() { RemoveWindowSubclass(control_, &AccessibleName::ControlProc, kSubclassId); }
-
-LRESULT CALLBACK AccessibleName::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                             DWORD_PTR self) {
-  if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-    const LRESULT answer = reinterpret_cast<AccessibleName*>(self)->AnswerGetObject(wParam, lParam);
-    if (answer != 0) return answer;
+void NameForScreenReaders(HWND control, batch::TextView name) {
+  auto* state = new (std::nothrow) ControlName{nullptr, ProgramText(name), {}};
+  if (state == nullptr) return;
+  if (!SetPropW(control, kControlNameProperty, state)) {
+    delete state;
+    return;
   }
-  return DefSubclassProc(control, message, wParam, lParam);
-}
-
-// Zero when the object cannot be made: the platform then answers as it
-// would without us.
-LRESULT AccessibleName::AnswerGetObject(WPARAM wParam, LPARAM) {
-  const Oleacc& oleacc = Oleacc::Get();
-  if (!oleacc.Loaded()) return 0;
-  if (!named_) {
-    ComPtr<IAccessible> standard;
-    if (FAILED(oleacc.createStandard(control_, OBJID_CLIENT, kIidAccessible, standard.PutVoid()))) return 0;
-    IAccessible* named = NamedAccessible::Create(std::move(standard), name_);
-    if (named == nullptr) return 0;
-    *named_.PutVoid() = named;
-  }
-  return oleacc.resultFromObject(kIidAccessible, wParam, named_.Get());
+  state->previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NamedControlProc)));
 }
 
 }  // namespace ui

@@ -4,34 +4,17 @@
 #pragma once
 
 #include <windows.h>
-#include <oleacc.h>
 
 #include "rename/text.h"
-#include "ui/com_ptr.h"
-#include "ui/program_text.h"
 
 namespace ui {
 
-// While it lives, the control answers a client's request for its accessible
-// object (WM_GETOBJECT, OBJID_CLIENT) with an object that gives this name and
-// hands every other question to the platform's own object for the control, so
-// value, role, state and focus events stay the platform's. oleacc.dll is
-// loaded only when a client first asks. The control must outlive this object.
-class AccessibleName {
- public:
-  AccessibleName(HWND control, batch::TextView name);
-  ~AccessibleName();
-  AccessibleName(const AccessibleName&) = delete;
-  AccessibleName& operator=(const AccessibleName&) = delete;
-
- private:
-  static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                      DWORD_PTR self);
-  LRESULT AnswerGetObject(WPARAM wParam, LPARAM lParam);
-
-  HWND control_;
-  ProgramText name_;
-  ComPtr<IAccessible> named_;  // made on the first request, then handed out again
-};
+// For the rest of its life the control answers a client's request for its
+// accessible object (WM_GETOBJECT, OBJID_CLIENT) with an object that gives
+// this name and hands every other question to the platform's own object for
+// the control, so value, role, state and focus events stay the platform's.
+// The accessibility library (oleacc.dll) is loaded only when a client first
+// asks. `name` is one of the program's own texts.
+void NameForScreenReaders(HWND control, batch::TextView name);
 
 }  // namespace ui

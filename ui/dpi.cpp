@@ -41,7 +41,7 @@ int MulDivOrKeep(int value, int numerator, int denominator) {
 // The frame's width and height at `dpi`. Without the Windows 10 call the
 // frame is the one at the system's dpi, scaled.
 Extent FrameAt(DWORD style, DWORD exStyle, int dpi) {
-  static const auto adjustForDpi = NewerUserCall<AdjustWindowRectExForDpiCall>("AdjustWindowRectExForDpi");
+  const auto adjustForDpi = NewerUserCall<AdjustWindowRectExForDpiCall>("AdjustWindowRectExForDpi");
   RECT rect{0, 0, 0, 0};
   if (adjustForDpi != nullptr && adjustForDpi(&rect, style, FALSE, exStyle, static_cast<UINT>(dpi))) {
     return {rect.right - rect.left, rect.bottom - rect.top};
@@ -61,7 +61,7 @@ int SystemDpi() {
 }
 
 int DpiOfWindow(HWND window) {
-  static const auto getDpiForWindow = NewerUserCall<GetDpiForWindowCall>("GetDpiForWindow");
+  const auto getDpiForWindow = NewerUserCall<GetDpiForWindowCall>("GetDpiForWindow");
   const UINT dpi = getDpiForWindow != nullptr ? getDpiForWindow(window) : 0;
   return dpi > 0 ? static_cast<int>(dpi) : SystemDpi();
 }

@@ -151,7 +151,8 @@ bool MainWindow::CreateMembers(HINSTANCE instance) {
     // No limit of the program's own: the platform's maximum.
     if (IsEditBox(spec.kind)) SendMessageA(member, EM_LIMITTEXT, 0, 0);
   }
-  listName_ = std::make_unique<AccessibleName>(MemberWindow(Member::kFileListBox), texts::kFileListName);
+  // Without memory for its name the list keeps the platform's.
+  NameForScreenReaders(MemberWindow(Member::kFileListBox), texts::kFileListName);
   dropReceiver_ = std::make_unique<DropReceiver>(
       [this](std::string_view droppedFileText) { OnFilesDropped(droppedFileText); });
   return true;
@@ -203,10 +204,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kGetDpiScaledSize:
       return OnGetDpiScaledSize(static_cast<int>(wParam), *reinterpret_cast<SIZE*>(lParam));
     case WM_DESTROY:
-      // The file list still exists here, so its registration can be withdrawn
-      // and its naming ended.
+      // The file list still exists here, so its registration can be withdrawn.
       dropReceiver_.reset();
-      listName_.reset();
       return 0;
     case WM_NCDESTROY: {
       // The default procedure frees what the platform keeps for the window.

@@ -15,7 +15,6 @@
 
 namespace ui {
 
-class AccessibleName;
 class DropReceiver;
 
 struct WindowIcons {
@@ -84,7 +83,6 @@ class MainWindow {
   // The list's lines are bytes of the system's code page.
   const batch::LeadBytes leadBytes_;
   std::unique_ptr<DropReceiver> dropReceiver_;
-  std::unique_ptr<AccessibleName> listName_;
 };
 
 }  // namespace ui

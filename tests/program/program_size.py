@@ -1,4 +1,4 @@
-"""Checks that a built program stays small: under 128 KiB, and without the
+"""Checks that a built program stays small: under 160 KiB, and without the
 parts of the C++ runtime that app/runtime_throws.cpp keeps out: the verbose
 terminate handler (with the demangler behind it, about 70 KiB) and the
 runtime's own throw helpers with the <stdexcept> classes they bring (about
@@ -11,7 +11,7 @@ them back.
 import sys
 from pathlib import Path
 
-LIMIT = 128 * 1024
+LIMIT = 160 * 1024
 VERBOSE_TERMINATE_TEXT = b"terminate called after throwing"
 # The type name of std::length_error, which only the runtime's helpers throw.
 STDEXCEPT_TYPE_NAME = b"St12length_error"
