@@ -55,6 +55,7 @@ class CountingServices final : public ui::RunServices {
     ++(ok ? renamed : failed);
     return ok;
   }
+  void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(batch::TerminatedView text) override { notice = text; }
   void ShowEmptyListMessage() override { notice = "(empty list)"; }
   void ShowOutOfMemoryMessage() override { notice = "(out of memory)"; }

@@ -38,6 +38,7 @@ class SilentRunServices final : public batch::RenameServices {
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     return real_.RenameFile(source, target);
   }
+  void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(batch::TerminatedView) override {}
 
  private:

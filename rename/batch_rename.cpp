@@ -56,9 +56,12 @@ RunResult BatchRename(TextView listText, TextView baseName, const LeadBytes& lea
   }
 
   RunResult result;
+  // The plan's lines are counted in 32 bits.
+  const auto total = static_cast<std::int32_t>(plan->Entries().size());
   for (const PlanEntry& entry : plan->Entries()) {
     ++result.attempted;
     if (!services.RenameFile(entry.source, entry.target)) ++result.failed;
+    services.ShowProgress(result.attempted, total);
   }
   AppendCompletionNotice(notice, result.failed, result.attempted);
   services.ShowCompletionNotice(notice);

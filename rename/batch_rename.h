@@ -15,6 +15,9 @@ class RenameServices {
   // Gives source the name target, never replacing an existing target.
   // Returns whether the rename happened.
   virtual bool RenameFile(TerminatedView source, TerminatedView target) = 0;
+  // Called after each entry, renamed or not: `done` of `total` entries are
+  // through. How often to show it is the caller's choice.
+  virtual void ShowProgress(std::int32_t done, std::int32_t total) = 0;
   // Shows the completion notice with this text; returns once it is dismissed.
   virtual void ShowCompletionNotice(TerminatedView text) = 0;
 };

@@ -7,6 +7,8 @@ namespace texts {
 
 // 文件批量更名工具
 inline constexpr char kWindowTitle[] = "\xce\xc4\xbc\xfe\xc5\xfa\xc1\xbf\xb8\xfc\xc3\xfb\xb9\xa4\xbe\xdf";
+// " - 正在重命名 ": the caption of a long run is the title, this, and "k/n".
+inline constexpr char kRenamingMiddle[] = " - \xd5\xfd\xd4\xda\xd6\xd8\xc3\xfc\xc3\xfb ";
 // 文件列表: the file list's name for a screen reader
 inline constexpr char kFileListName[] = "\xce\xc4\xbc\xfe\xc1\xd0\xb1\xed";
 // 文件名：

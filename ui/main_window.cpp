@@ -12,6 +12,7 @@
 #include "ui/drop_receiver.h"
 #include "ui/focus_cycle.h"
 #include "ui/program_text.h"
+#include "ui/run_progress.h"
 #include "ui/window_placement.h"
 
 namespace ui {
@@ -59,6 +60,18 @@ bool RegisterWindowClass(HINSTANCE instance, const WindowIcons& icons, WNDPROC p
 }
 
 bool KeyHeld(int key) { return GetKeyState(key) < 0; }
+
+// Sets a flag for one scope, however the scope is left.
+class RunInProgress {
+ public:
+  explicit RunInProgress(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RunInProgress() { flag_ = false; }
+  RunInProgress(const RunInProgress&) = delete;
+  RunInProgress& operator=(const RunInProgress&) = delete;
+
+ private:
+  bool& flag_;
+};
 
 // Selects a GDI object into a device context for one scope.
 class ScopedSelect {
@@ -203,6 +216,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case kGetDpiScaledSize:
       return OnGetDpiScaledSize(static_cast<int>(wParam), *reinterpret_cast<SIZE*>(lParam));
+    case WM_CLOSE:
+      // A run answers what the system sends; it is not cut short by it, and
+      // its notice still comes. The window can be closed once it has gone.
+      if (runInProgress_) return 0;
+      break;
+    case WM_SYSCOMMAND:
+      if (runInProgress_ && (wParam & 0xFFF0) == SC_CLOSE) return 0;
+      break;
     case WM_DESTROY:
       // The file list still exists here, so its registration can be withdrawn.
       dropReceiver_.reset();
@@ -223,7 +244,10 @@ void MainWindow::OnCommand(int controlId, int notification) {
   if (controlId == ControlId(Member::kRenameButton) && notification == BN_CLICKED) OnRenameClicked();
 }
 
+// A click that reaches the button while a run lasts (sent by another
+// program; the window itself takes no input then) starts no second run.
 void MainWindow::OnRenameClicked() {
+  if (runInProgress_) return;
   const batch::RunResult result = RunOnBoxTexts();
   if (result.outcome == batch::RunOutcome::kListWasEmpty) services_.ShowEmptyListMessage();
   if (result.outcome == batch::RunOutcome::kOutOfMemory) services_.ShowOutOfMemoryMessage();
@@ -233,6 +257,7 @@ void MainWindow::OnRenameClicked() {
 // Lack of memory for the texts, as for the plan, stops the run before the
 // first rename.
 batch::RunResult MainWindow::RunOnBoxTexts() {
+  const RunInProgress running(runInProgress_);
   batch::Text listText;
   batch::Text baseName;
   try {
@@ -241,7 +266,8 @@ batch::RunResult MainWindow::RunOnBoxTexts() {
   } catch (const std::bad_alloc&) {
     return batch::RunResult{.outcome = batch::RunOutcome::kOutOfMemory};
   }
-  return batch::BatchRename(listText, baseName, leadBytes_, services_);
+  ServicesWithProgress services(services_, window_);
+  return batch::BatchRename(listText, baseName, leadBytes_, services);
 }
 
 // A task-modal box with no owner disables this window and enables it again
@@ -281,6 +307,8 @@ LRESULT MainWindow::OnGetDpiScaledSize(int dpi, SIZE& size) const {
 }
 
 void MainWindow::OnFilesDropped(batch::TextView droppedFileText) {
+  // Neither box changes during a run.
+  if (runInProgress_) return;
   WriteBoxText(MemberWindow(Member::kFileListBox), droppedFileText);
 }
 
@@ -297,10 +325,13 @@ void MainWindow::PaintLabel(const DRAWITEMSTRUCT& item) const {
 }
 
 // Only the last deactivation counts: with none of ours focused then, the
-// next activation starts again at the first member.
+// next activation starts again at the first member. During a run the window
+// is disabled, which may take the focus from its member: the member it had
+// stays the one to come back to.
 void MainWindow::OnActivate(bool active) {
   if (active) return;
   HWND focus = GetFocus();
+  if (runInProgress_ && SpecOf(focus) == nullptr) return;
   focusWhenDeactivated_ = SpecOf(focus) != nullptr ? focus : nullptr;
 }
 

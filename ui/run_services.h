@@ -18,6 +18,8 @@ class RunServices : public batch::RenameServices {
 class Win32RunServices final : public RunServices {
  public:
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override;
+  // The main window shows a run's progress itself (ui/run_progress.h).
+  void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(batch::TerminatedView text) override;
   void ShowEmptyListMessage() override;
   void ShowOutOfMemoryMessage() override;

@@ -181,6 +181,13 @@ void CheckRun(std::string_view text, std::string_view baseName,
   for (std::size_t i = 0; i < fileSystem.renameCalls.size(); ++i) {
     Expect(fileSystem.renameCalls[i].first == lines[i], "rename out of list order", i);
   }
+  Expect(fileSystem.progress.size() == lines.size(), "progress not shown once per entry");
+  for (std::size_t i = 0; i < fileSystem.progress.size(); ++i) {
+    const MemoryFileSystem::Progress& step = fileSystem.progress[i];
+    Expect(step.done == static_cast<std::int32_t>(i + 1) && step.total == static_cast<std::int32_t>(lines.size()) &&
+               step.renamesBefore == i + 1,
+           "progress is not done of total after each entry", i);
+  }
   Expect(result.attempted == static_cast<std::int32_t>(lines.size()), "attempted is wrong");
   Expect(result.failed == result.attempted, "a failed rename was counted as done");
   if (lines.empty()) {

@@ -3,6 +3,7 @@
 // failed rename changes nothing. Names are compared byte for byte.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,6 +33,19 @@ class MemoryFileSystem final : public batch::RenameServices {
     files.erase(found);
     files.emplace(target, std::move(content));
     return true;
+  }
+
+  // Each progress call with how many renames had been asked for by then.
+  struct Progress {
+    std::int32_t done;
+    std::int32_t total;
+    std::size_t renamesBefore;
+    friend bool operator==(const Progress&, const Progress&) = default;
+  };
+  std::vector<Progress> progress;
+
+  void ShowProgress(std::int32_t done, std::int32_t total) override {
+    progress.push_back({done, total, renameCalls.size()});
   }
 
   void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }

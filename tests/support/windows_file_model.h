@@ -62,6 +62,7 @@ class WindowsFileModel final : public batch::RenameServices {
     return true;
   }
 
+  void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
 
   // Every entry under the root, the root itself left out.

@@ -3,7 +3,10 @@
 // given files (the shell's file list, ANSI paths). When the drag ends it
 // prints the DoDragDrop result and the chosen effect and exits.
 //
-//   drag_source [--at X Y] [--size W H] [--effects N] PATH...
+//   drag_source [--at X Y] [--size W H] [--effects N] [--paths-in FILE] PATH...
+//
+// --paths-in adds the paths listed in FILE, one per line, as bytes of the
+// system's code page: more than a command line can hold.
 //
 // Prints "ready" once the window is shown, "dragging" as the drag starts,
 // "shown effect=N" each time the effect that the target under the pointer
@@ -14,6 +17,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +47,16 @@ std::optional<long> NumberOf(std::string_view text) {
   return value;
 }
 
+bool AddPathsIn(const char* file, std::vector<std::string>& paths) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) paths.push_back(line);
+  }
+  return true;
+}
+
 std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
@@ -60,6 +74,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       const std::optional<long> effects = next();
       if (!effects) return std::nullopt;
       options.effects = static_cast<DWORD>(*effects);
+    } else if (arg == "--paths-in") {
+      if (i + 1 >= argc || !AddPathsIn(argv[++i], options.paths)) return std::nullopt;
     } else {
       options.paths.emplace_back(arg);
     }
@@ -148,7 +164,7 @@ int RunMessageLoop() {
 int main(int argc, char** argv) {
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: drag_source [--at X Y] [--size W H] [--effects N] PATH...\n");
+    std::fprintf(stderr, "usage: drag_source [--at X Y] [--size W H] [--effects N] [--paths-in FILE] PATH...\n");
     return 2;
   }
   const OleScope ole;

@@ -39,6 +39,9 @@ TEST(BatchRenameTest, RenamesInListOrderAndSaysOk) {
                                    {"D:\\photo\\IMG_0002.JPG", "D:\\photo\\trip2.JPG"},
                                    {"E:\\scan\\page.png", "D:\\photo\\trip3.JPG"}}));
   EXPECT_EQ(fs.notices, std::vector<std::string>{"OK"});
+  // Progress after each entry's rename, before the next one's.
+  using Progress = MemoryFileSystem::Progress;
+  EXPECT_EQ(fs.progress, (std::vector<Progress>{{1, 3, 1}, {2, 3, 2}, {3, 3, 3}}));
   EXPECT_EQ(result.outcome, RunOutcome::kFinished);
   EXPECT_EQ(result.attempted, 3);
   EXPECT_EQ(result.failed, 0);
@@ -76,6 +79,8 @@ TEST(BatchRenameTest, EveryRenameFailingChangesNothingAndStillEndsWithTheNotice)
   EXPECT_EQ(fs.files, before);
   EXPECT_EQ(result.failed, 2);
   EXPECT_EQ(fs.notices, std::vector<std::string>{"OK\r\n" + FailedLine("2", "2")});
+  // A failed entry is through as well.
+  EXPECT_EQ(fs.progress, (std::vector<MemoryFileSystem::Progress>{{1, 2, 1}, {2, 2, 2}}));
 }
 
 TEST(BatchRenameTest, AMovedFileIsMovedAgainByALaterEntry) {
@@ -90,6 +95,7 @@ TEST(BatchRenameTest, EmptyListRenamesNothingShowsNoNoticeAndTellsTheCaller) {
   const auto result = BatchRename("", "n", kGbk, fs);
   EXPECT_EQ(result.outcome, RunOutcome::kListWasEmpty);
   EXPECT_TRUE(fs.renameCalls.empty());
+  EXPECT_TRUE(fs.progress.empty());
   EXPECT_TRUE(fs.notices.empty());
 }
 
@@ -104,6 +110,7 @@ class CountingServices final : public batch::RenameServices {
     ++renames;
     return false;
   }
+  void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(batch::TerminatedView) override { ++notices; }
 };
 

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ui/focus_cycle.h"
 #include "ui/member_table.h"
+#include "ui/progress_caption.h"
+#include "ui/progress_pacing.h"
 #include "ui/scaled_layout.h"
 #include "ui/window_placement.h"
 
@@ -94,6 +100,29 @@ TEST(ScaledLayoutTest, AtEveryScaleMembersStayApartAndInsideTheClientArea) {
       }
     }
   }
+}
+
+// A run answers at most every 100 ms from its start, and shows its progress
+// only from half a second on.
+TEST(ProgressPacingTest, AnswersEvery100MsAndShowsFromHalfASecond) {
+  using Step = ui::ProgressPacing::Step;
+  ui::ProgressPacing pacing(10'000);
+  const std::vector<std::pair<std::uint64_t, Step>> steps{
+      {10'000, Step::kNothing}, {10'099, Step::kNothing}, {10'100, Step::kAnswer},
+      {10'150, Step::kNothing}, {10'199, Step::kNothing}, {10'230, Step::kAnswer},
+      {10'329, Step::kNothing}, {10'499, Step::kAnswer},  {10'500, Step::kNothing},
+      {10'600, Step::kAnswerAndShow}, {10'650, Step::kNothing}, {14'000, Step::kAnswerAndShow},
+  };
+  for (const auto& [now, step] : steps) EXPECT_EQ(pacing.After(now), step) << "at " << now;
+}
+
+TEST(ProgressCaptionTest, IsTheTitleThenHowManyOfHowMany) {
+  // 文件批量更名工具 - 正在重命名 12/345
+  EXPECT_EQ(ui::ProgressCaption(12, 345).Text(),
+            "\xce\xc4\xbc\xfe\xc5\xfa\xc1\xbf\xb8\xfc\xc3\xfb\xb9\xa4\xbe\xdf"
+            " - \xd5\xfd\xd4\xda\xd6\xd8\xc3\xfc\xc3\xfb 12/345");
+  const std::string longest(ui::ProgressCaption(2147483647, 2147483647).Text());
+  EXPECT_EQ(longest.substr(longest.size() - 21), "2147483647/2147483647");
 }
 
 TEST(FocusCycleTest, TabGoesListButtonBaseNameAndAround) {

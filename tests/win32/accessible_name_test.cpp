@@ -20,6 +20,7 @@ constexpr IID kIidAccessible = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0
 class NoRenames final : public ui::RunServices {
  public:
   bool RenameFile(batch::TerminatedView, batch::TerminatedView) override { return false; }
+  void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(batch::TerminatedView) override {}
   void ShowEmptyListMessage() override {}
   void ShowOutOfMemoryMessage() override {}

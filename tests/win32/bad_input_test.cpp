@@ -45,6 +45,7 @@ class RealRenameCaughtNotice final : public ui::RunServices {
     ++(ok ? renamed : failed);
     return ok;
   }
+  void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
   void ShowEmptyListMessage() override { ++emptyListMessages; }
   void ShowOutOfMemoryMessage() override { ++outOfMemoryMessages; }

@@ -214,6 +214,7 @@ class RecordingRealRename final : public batch::RenameServices {
     calls.push_back({std::string(source), std::string(target), renamed});
     return renamed;
   }
+  void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(batch::TerminatedView) override {}
 
  private:

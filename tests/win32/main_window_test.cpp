@@ -34,6 +34,7 @@ class FakeRunServices final : public ui::RunServices {
     renames.emplace_back(source, target);
     return renameResult;
   }
+  void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
   void ShowEmptyListMessage() override { ++emptyListMessages; }
   void ShowOutOfMemoryMessage() override { ++outOfMemoryMessages; }

@@ -23,6 +23,7 @@ namespace {
 class NoRenames final : public ui::RunServices {
  public:
   bool RenameFile(batch::TerminatedView, batch::TerminatedView) override { return false; }
+  void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(batch::TerminatedView) override {}
   void ShowEmptyListMessage() override {}
   void ShowOutOfMemoryMessage() override {}

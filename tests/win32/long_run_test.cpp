@@ -1,0 +1,192 @@
+// A long run through the real main window, in process: a rename service that
+// takes its time, and another thread that asks the window what another
+// program would while the run lasts.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "rename/program_texts.h"
+#include "ui/main_window.h"
+#include "ui/program_text.h"
+
+using ui::Member;
+
+namespace {
+
+// Renames nothing on disk; each rename takes `renameMs`. Notes the window's
+// caption and state when the notice comes.
+class SlowServices final : public ui::RunServices {
+ public:
+  explicit SlowServices(DWORD renameMs) : renameMs_(renameMs) {}
+
+  bool RenameFile(batch::TerminatedView source, batch::TerminatedView) override {
+    renamed.emplace_back(source);
+    Sleep(renameMs_);
+    return true;
+  }
+  void ShowProgress(std::int32_t, std::int32_t) override {}
+  void ShowCompletionNotice(batch::TerminatedView text) override {
+    notices.emplace_back(text);
+    captionAtNotice = CaptionOf(window);
+    enabledAtNotice = IsWindowEnabled(window) != FALSE;
+  }
+  void ShowEmptyListMessage() override {}
+  void ShowOutOfMemoryMessage() override {}
+
+  // Read without a message, as the system reads a hung window's caption.
+  static std::wstring CaptionOf(HWND window) {
+    wchar_t caption[256] = {};
+    InternalGetWindowText(window, caption, 256);
+    return caption;
+  }
+
+  HWND window = nullptr;
+  std::vector<std::string> renamed;
+  std::vector<std::string> notices;
+  std::wstring captionAtNotice;
+  bool enabledAtNotice = false;
+
+ private:
+  DWORD renameMs_;
+};
+
+// What another program sees of the window, every `everyMs` while it runs.
+class Watcher {
+ public:
+  struct Sample {
+    bool answered;
+    ULONGLONG answerMs;
+    std::wstring caption;
+  };
+
+  Watcher(HWND window, DWORD everyMs, std::function<void(HWND)> alsoEach = {})
+      : thread_([this, window, everyMs, also = std::move(alsoEach)] {
+          while (!stop_) {
+            const ULONGLONG start = GetTickCount64();
+            DWORD_PTR result = 0;
+            const bool answered =
+                SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result) != 0;
+            samples_.push_back({answered, GetTickCount64() - start, SlowServices::CaptionOf(window)});
+            if (also) also(window);
+            Sleep(everyMs);
+          }
+        }) {}
+  ~Watcher() { Stop(); }
+
+  const std::vector<Sample>& Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    return samples_;
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<Sample> samples_;
+  std::thread thread_;
+};
+
+std::string ListOf(int lines) {
+  std::string list;
+  for (int i = 1; i <= lines; ++i) list += "C:\\photos\\IMG_" + std::to_string(i) + ".jpg\r\n";
+  return list;
+}
+
+// The k of a caption "<title> - 正在重命名 k/n" with this n; -1 for any other caption.
+int DoneIn(const std::wstring& caption, int total) {
+  const std::wstring prefix = std::wstring(ui::ProgramText(texts::kWindowTitle).Get()) +
+                              ui::ProgramText(texts::kRenamingMiddle).Get();
+  const std::wstring suffix = L"/" + std::to_wstring(total);
+  if (caption.size() <= prefix.size() + suffix.size() || caption.compare(0, prefix.size(), prefix) != 0 ||
+      caption.compare(caption.size() - suffix.size(), suffix.size(), suffix) != 0) {
+    return -1;
+  }
+  return std::stoi(caption.substr(prefix.size(), caption.size() - prefix.size() - suffix.size()));
+}
+
+class LongRun : public testing::Test {
+ protected:
+  void Start(DWORD renameMs, int lines) {
+    services_ = std::make_unique<SlowServices>(renameMs);
+    window_ = ui::MainWindow::Create(GetModuleHandleW(nullptr), *services_, {}, [] {});
+    ASSERT_NE(window_, nullptr);
+    services_->window = window_->Handle();
+    SetWindowTextA(window_->MemberWindow(Member::kFileListBox), ListOf(lines).c_str());
+    SetWindowTextA(window_->MemberWindow(Member::kBaseNameBox), "trip");
+    SetFocus(window_->MemberWindow(Member::kRenameButton));
+  }
+
+  void Click() { SendMessageW(window_->MemberWindow(Member::kRenameButton), BM_CLICK, 0, 0); }
+
+  const std::wstring title_ = ui::ProgramText(texts::kWindowTitle).Get();
+  std::unique_ptr<SlowServices> services_;
+  std::unique_ptr<ui::MainWindow> window_;
+};
+
+TEST_F(LongRun, TheWindowAnswersThroughoutAndItsCaptionShowsRisingProgressUntilTheNotice) {
+  Start(5, 400);
+  Watcher watcher(window_->Handle(), 50);
+  Click();
+  const std::vector<Watcher::Sample>& samples = watcher.Stop();
+
+  std::vector<int> done;
+  for (const Watcher::Sample& sample : samples) {
+    EXPECT_TRUE(sample.answered) << "WM_NULL unanswered for a second";
+    EXPECT_LT(sample.answerMs, 1000u);
+    const int k = DoneIn(sample.caption, 400);
+    if (k >= 0) done.push_back(k);
+  }
+  ASSERT_GE(samples.size(), 10u) << "the run was too short to watch";
+  ASSERT_GE(done.size(), 3u) << "no progress in the caption";
+  for (std::size_t i = 1; i < done.size(); ++i) EXPECT_LE(done[i - 1], done[i]);
+  EXPECT_LT(done.front(), done.back());
+
+  // Before the notice the window is as a short run leaves it.
+  EXPECT_EQ(services_->captionAtNotice, title_);
+  EXPECT_TRUE(services_->enabledAtNotice);
+  EXPECT_EQ(services_->notices, std::vector<std::string>{"OK"});
+  EXPECT_EQ(services_->renamed.size(), 400u);
+  EXPECT_EQ(SlowServices::CaptionOf(window_->Handle()), title_);
+  EXPECT_EQ(GetFocus(), window_->MemberWindow(Member::kRenameButton));
+}
+
+TEST_F(LongRun, AShortRunShowsNoProgressAtAll) {
+  Start(120, 3);
+  Watcher watcher(window_->Handle(), 5);
+  Click();
+  const std::vector<Watcher::Sample>& samples = watcher.Stop();
+
+  ASSERT_FALSE(samples.empty());
+  for (const Watcher::Sample& sample : samples) EXPECT_EQ(sample.caption, title_);
+  EXPECT_EQ(services_->captionAtNotice, title_);
+  EXPECT_TRUE(services_->enabledAtNotice);
+  EXPECT_EQ(services_->renamed.size(), 3u);
+  EXPECT_EQ(services_->notices, std::vector<std::string>{"OK"});
+}
+
+// Another program may send the window a click on its button or a request to
+// close while it answers during a run: neither starts a second run or ends
+// the window before the notice.
+TEST_F(LongRun, AClickOrACloseSentDuringARunIsRefused) {
+  Start(5, 300);
+  Watcher watcher(window_->Handle(), 100, [button = window_->MemberWindow(Member::kRenameButton)](HWND window) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 1000, &result);
+    SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_NORMAL, 1000, &result);
+  });
+  Click();
+  watcher.Stop();
+
+  EXPECT_EQ(services_->renamed.size(), 300u);
+  EXPECT_EQ(services_->notices.size(), 1u);
+  EXPECT_NE(window_->Handle(), nullptr) << "the window was closed during the run";
+}
+
+}  // namespace
