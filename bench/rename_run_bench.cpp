@@ -1,5 +1,7 @@
 // The rename run on Windows file semantics: 10,000 real files renamed by the
-// tool's run (plan, BatchRename and the program's rename service) against a
+// tool's run (plan, BatchRename and the program's rename service, with the
+// progress the main window shows: its caption, its taskbar button and its
+// answering the system between renames, on a window of its own) against a
 // bare loop of MoveFileA over the same source and target pairs. The files are
 // made afresh before every timed run, and the two take turns going first, so
 // that neither always meets a warmer directory. Runs under Wine.
@@ -11,6 +13,7 @@
 // size, and small folders keep the untimed part short.
 
 #include <windows.h>
+#include <ole2.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,7 @@
 #include "bench/file_set.h"
 #include "rename/batch_rename.h"
 #include "ui/code_page.h"
+#include "ui/run_progress.h"
 #include "ui/run_services.h"
 
 namespace {
@@ -28,7 +32,7 @@ namespace {
 constexpr std::size_t kDefaultFiles = 10'000;
 constexpr int kDefaultRepetitions = 5;
 constexpr std::size_t kFilesPerFolder = 1'000;
-constexpr double kGoal = 0.95;
+constexpr double kGoal = 0.99;
 constexpr char kBaseName[] = "renamed_";
 
 // The program's own rename service (MoveFileA behind its path-length guard);
@@ -53,9 +57,16 @@ std::size_t BareLoop(const std::vector<bench::RenamePair>& pairs) {
   return failed;
 }
 
-std::size_t ToolRun(const std::string& listText) {
-  SilentRunServices services;
+std::size_t ToolRun(const std::string& listText, HWND window) {
+  SilentRunServices silent;
+  ui::ServicesWithProgress services(silent, window);
   return static_cast<std::size_t>(batch::BatchRename(listText, kBaseName, ui::SystemLeadBytes(), services).failed);
+}
+
+// A shown window for the run's progress, as the main window shows it.
+HWND ProgressWindow() {
+  return CreateWindowExW(0, L"STATIC", L"rename run", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0, 400, 200,
+                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 }  // namespace
@@ -79,6 +90,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The thread an OLE apartment, as the program's is, so that the taskbar
+  // button's progress is shown where the platform has it.
+  const HRESULT ole = OleInitialize(nullptr);
+  const HWND window = ProgressWindow();
+  if (window == nullptr) {
+    std::printf("FAIL: no window for the run's progress\n");
+    return 1;
+  }
   std::printf("rename run: %zu files under %s, median of %d runs each, order alternating\n", files,
               directory.Path().c_str(), repetitions);
   std::vector<double> toolMs;
@@ -95,7 +114,7 @@ int main(int argc, char** argv) {
       }
       createMs.push_back(bench::MillisecondsSince(start));
       start = bench::Clock::now();
-      const std::size_t failed = toolTurn ? ToolRun(listText) : BareLoop(pairs);
+      const std::size_t failed = toolTurn ? ToolRun(listText, window) : BareLoop(pairs);
       (toolTurn ? toolMs : bareMs).push_back(bench::MillisecondsSince(start));
       if (failed != 0) {
         std::printf("FAIL: %zu of %zu renames failed in the %s\n", failed, files,
@@ -121,7 +140,9 @@ int main(int argc, char** argv) {
       "rename run, " + bench::Figure("%.0f", static_cast<double>(files)) + " files (files/s)",
       bench::Figure("%.0f", filesPerSecond(tool.median)),
       bench::Figure("%.0f", filesPerSecond(bare.median)) + " bare MoveFileA loop",
-      bench::Figure("%.3f", ratio), ">= 0.95 of the bare rate",
+      bench::Figure("%.3f", ratio), ">= 0.99 of the bare rate",
       faultless ? bench::Verdict(ratio >= kGoal) : "FAIL");
+  DestroyWindow(window);
+  if (SUCCEEDED(ole)) OleUninitialize();
   return faultless ? 0 : 1;
 }
