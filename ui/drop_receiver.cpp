@@ -10,6 +10,7 @@
 #include "ui/drop_effect.h"
 #include "ui/dropped_file_text.h"
 #include "ui/stg_medium.h"
+#include "ui/system_text.h"
 
 namespace ui {
 
@@ -22,16 +23,19 @@ namespace {
 // The only data the list takes: the shell's file list in global memory.
 FORMATETC FileListFormat() { return {CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL}; }
 
+// Read as Unicode, the shell's own form, and turned into the system's bytes
+// with no look-alike characters: a name the code page cannot hold must not
+// become another file's.
 std::string PathAt(HDROP drop, UINT index) {
-  const UINT length = DragQueryFileA(drop, index, nullptr, 0);
-  std::string path(std::size_t{length} + 1, '\0');
-  const UINT copied = DragQueryFileA(drop, index, path.data(), length + 1);
+  const UINT length = DragQueryFileW(drop, index, nullptr, 0);
+  std::wstring path(std::size_t{length} + 1, L'\0');
+  const UINT copied = DragQueryFileW(drop, index, path.data(), length + 1);
   path.resize(copied);
-  return path;
+  return SystemBytesOf(path);
 }
 
 std::vector<std::string> PathsIn(HDROP drop) {
-  const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
   std::vector<std::string> paths;
   for (UINT index = 0; index < count; ++index) paths.push_back(PathAt(drop, index));
   return paths;

@@ -36,9 +36,10 @@ class ProgressCaption {
         std::to_chars(bytes_.data() + size_, bytes_.data() + bytes_.size(), number).ptr - bytes_.data());
   }
 
-  // The title, the middle, two numbers of at most 11 characters and the slash.
+  // The title, the middle, two numbers and the slash.
+  static constexpr std::size_t kLongestNumber = sizeof "-2147483648" - 1;
   static constexpr std::size_t kCapacity =
-      sizeof texts::kWindowTitle + sizeof texts::kRenamingMiddle + 2 * 11 + 1;
+      sizeof texts::kWindowTitle + sizeof texts::kRenamingMiddle + kLongestNumber + 1 + kLongestNumber;
   std::array<char, kCapacity> bytes_{};
   std::size_t size_ = 0;
 };

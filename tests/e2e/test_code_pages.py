@@ -5,11 +5,15 @@ folder named with é or with half-width katakana are renamed in that folder."""
 
 import unittest
 
-from harness import (BASE_NAME_BOX, FILE_LIST_BOX, NAME_LABEL, NOTICE_CAPTION, RENAME_BUTTON, WINDOW_TITLE, Session,
-                     ToolTestCase, probe, wait_until, windows_path)
+import subprocess
+
+from harness import (BASE_NAME_BOX, BUILD, FILE_LIST_BOX, NAME_LABEL, NOTICE_CAPTION, RENAME_BUTTON, WINDOW_TITLE,
+                     Session, ToolTestCase, probe, wait_until, windows_path)
 from test_drop import DragSource
 
 HINT = "\r\n" * 6 + " " * 25 + "把文件拖到这里"
+PASTE_TEXT_EXE = BUILD / "tests" / "paste_text.exe"
+ONE_FAILED_OF_ONE = "OK\r\n1 个文件未能重命名（共 1 个）"
 
 
 class OtherCodePages(ToolTestCase):
@@ -53,6 +57,45 @@ class OtherCodePages(ToolTestCase):
         self.assertEqual(self.listing(folder), ["t1.jpg", "t2.jpg"])
         self.assertEqual(self.listing(self.tmp / "parent"), [folder_name])
         self.assertEqual((folder / "t2.jpg").read_bytes(), b"content of y.jpg")
+
+    def check_no_look_alike(self, put_into_list):
+        """ł and ą are not in code page 1252; the platform's own conversion
+        writes l and a for them, which would name the other file here."""
+        folder = self.make_files(["łąka.jpg", "laka.jpg"], self.tmp / "meadow")
+        tool, _ = self.start_on("en_US.UTF-8")
+        put_into_list(folder / "łąka.jpg")
+        tool.click(BASE_NAME_BOX)
+        tool.type_text("t")
+        wait_until(lambda: probe().unicode_text(BASE_NAME_BOX) == "t", 10, "the typed base name")
+        tool.click(RENAME_BUTTON)
+        box = tool.dismiss_message_box()
+        self.assertEqual(box.unicode_text, ONE_FAILED_OF_ONE)
+        self.assertEqual(self.listing(folder), ["laka.jpg", "łąka.jpg"])
+        self.assertEqual((folder / "laka.jpg").read_bytes(), b"content of laka.jpg")
+
+    def test_on_1252_a_dropped_name_the_code_page_cannot_hold_fails_and_renames_no_other_file(self):
+        def drop(path):
+            listed = self.tmp / "unicode-paths.txt"
+            listed.write_text(windows_path(path) + "\n", encoding="utf-8")
+            source = DragSource([], self.tmp / "drag.out", env=Session.env_with_locale("en_US.UTF-8"),
+                                unicode_paths_in=listed)
+            self.addCleanup(source.stop)
+            source.wait_until_shown()
+            source.drag_to(*probe().centre(FILE_LIST_BOX))
+            listed_now = wait_until(lambda: (text := probe().unicode_text(FILE_LIST_BOX)) != HINT and text, 30,
+                                    "the dropped path")
+            # The list shows what the code page holds of the name.
+            self.assertEqual(listed_now, windows_path(path.parent / "??ka.jpg"))
+        self.check_no_look_alike(drop)
+
+    def test_on_1252_a_pasted_name_the_code_page_cannot_hold_fails_and_renames_no_other_file(self):
+        def paste(path):
+            text = windows_path(path)
+            subprocess.run([Session.loader(), PASTE_TEXT_EXE, str(FILE_LIST_BOX), text.encode().hex()],
+                           env=Session.env(), check=True, timeout=60, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_until(lambda: probe().unicode_text(FILE_LIST_BOX) == text, 10, "the pasted path")
+        self.check_no_look_alike(paste)
 
     # 1252, English and Western European Windows: é is 0xE9.
     def test_on_1252_the_programs_own_texts_read_right(self):

@@ -29,13 +29,16 @@ def list_text(paths):
 class DragSource:
     """drag_source.exe offering `paths`; started and stopped by its process id.
     `env` starts it on another system code page, where its paths are bytes;
-    `paths_in` names a file of more paths, one per line, in GBK."""
+    `paths_in` names a file of more paths, one per line, in GBK;
+    `unicode_paths_in` one of paths in UTF-8, which it offers as Unicode, as
+    Explorer does."""
 
-    def __init__(self, paths, output, env=None, paths_in=None):
+    def __init__(self, paths, output, env=None, paths_in=None, unicode_paths_in=None):
         self.output = output
         x, y = SOURCE_AT
         width, height = SOURCE_SIZE
         listed = ["--paths-in", windows_path(paths_in)] if paths_in else []
+        listed += ["--unicode-paths-in", windows_path(unicode_paths_in)] if unicode_paths_in else []
         args = ["--at", x, y, "--size", width, height, *listed, *map(windows_path, paths)]
         with open(output, "wb") as out:
             self.process = subprocess.Popen([Session.loader(), str(DRAG_SOURCE_EXE), *map(str, args)],

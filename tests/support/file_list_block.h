@@ -1,5 +1,7 @@
 // The shell's file list as a drag source offers it: a DROPFILES header, then
-// each ANSI path with its NUL, then one more NUL, in movable global memory.
+// each path with its NUL, then one more NUL, in movable global memory. Paths
+// of char are ANSI; paths of wchar_t are Unicode (fWide), as Explorer gives
+// them.
 #pragma once
 
 #include <windows.h>
@@ -13,21 +15,22 @@
 
 namespace test_support {
 
-inline GlobalBlock FileListBlock(const std::vector<std::string>& paths) {
-  std::string list;
-  for (const std::string& path : paths) list.append(path.c_str(), path.size() + 1);
-  list.push_back('\0');
-  if (paths.empty()) list.push_back('\0');
+template <typename Char>
+GlobalBlock FileListBlock(const std::vector<std::basic_string<Char>>& paths) {
+  std::basic_string<Char> list;
+  for (const auto& path : paths) list.append(path.c_str(), path.size() + 1);
+  list.push_back(Char{});
+  if (paths.empty()) list.push_back(Char{});
 
-  GlobalBlock block(sizeof(DROPFILES) + list.size());
+  GlobalBlock block(sizeof(DROPFILES) + list.size() * sizeof(Char));
   if (block.Get() == nullptr) return block;
   const GlobalLockScope locked(block.Get());
   if (locked.Bytes() == nullptr) return GlobalBlock();
   DROPFILES header{};
   header.pFiles = sizeof(DROPFILES);
-  header.fWide = FALSE;
+  header.fWide = sizeof(Char) == sizeof(wchar_t) ? TRUE : FALSE;
   std::memcpy(locked.Bytes(), &header, sizeof header);
-  std::memcpy(locked.Bytes() + sizeof header, list.data(), list.size());
+  std::memcpy(locked.Bytes() + sizeof header, list.data(), list.size() * sizeof(Char));
   return block;
 }
 

@@ -3,10 +3,13 @@
 // given files (the shell's file list, ANSI paths). When the drag ends it
 // prints the DoDragDrop result and the chosen effect and exits.
 //
-//   drag_source [--at X Y] [--size W H] [--effects N] [--paths-in FILE] PATH...
+//   drag_source [--at X Y] [--size W H] [--effects N] [--paths-in FILE]
+//               [--unicode-paths-in FILE] PATH...
 //
 // --paths-in adds the paths listed in FILE, one per line, as bytes of the
-// system's code page: more than a command line can hold.
+// system's code page: more than a command line can hold. --unicode-paths-in
+// offers the paths of FILE (UTF-8, one per line) instead, as Unicode, the way
+// Explorer offers them.
 //
 // Prints "ready" once the window is shown, "dragging" as the drag starts,
 // "shown effect=N" each time the effect that the target under the pointer
@@ -38,6 +41,8 @@ struct Options {
   int height = 80;
   DWORD effects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
   std::vector<std::string> paths;
+  std::vector<std::wstring> unicodePaths;
+  bool unicode = false;
 };
 
 std::optional<long> NumberOf(std::string_view text) {
@@ -45,6 +50,13 @@ std::optional<long> NumberOf(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+std::wstring FromUtf8(const std::string& text) {
+  const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(units > 0 ? units : 0), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), units);
+  return wide;
 }
 
 bool AddPathsIn(const char* file, std::vector<std::string>& paths) {
@@ -76,6 +88,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.effects = static_cast<DWORD>(*effects);
     } else if (arg == "--paths-in") {
       if (i + 1 >= argc || !AddPathsIn(argv[++i], options.paths)) return std::nullopt;
+    } else if (arg == "--unicode-paths-in") {
+      std::vector<std::string> utf8;
+      if (i + 1 >= argc || !AddPathsIn(argv[++i], utf8)) return std::nullopt;
+      for (const std::string& path : utf8) options.unicodePaths.push_back(FromUtf8(path));
+      options.unicode = true;
     } else {
       options.paths.emplace_back(arg);
     }
@@ -164,11 +181,13 @@ int RunMessageLoop() {
 int main(int argc, char** argv) {
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: drag_source [--at X Y] [--size W H] [--effects N] [--paths-in FILE] PATH...\n");
+    std::fprintf(stderr, "usage: drag_source [--at X Y] [--size W H] [--effects N] [--paths-in FILE] "
+                         "[--unicode-paths-in FILE] PATH...\n");
     return 2;
   }
   const OleScope ole;
-  test_support::FileListDataObject data(options->paths);
+  test_support::FileListDataObject data(options->unicode ? test_support::FileListBlock(options->unicodePaths)
+                                                        : test_support::FileListBlock(options->paths));
   test_support::MouseDropSource source([](DWORD effect) {
     std::printf("shown effect=%lu\n", static_cast<unsigned long>(effect));
     std::fflush(stdout);

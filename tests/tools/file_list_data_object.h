@@ -7,6 +7,7 @@
 #include <shlobj.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/file_list_block.h"
@@ -15,7 +16,7 @@ namespace test_support {
 
 class FileListDataObject final : private IDataObject {
  public:
-  explicit FileListDataObject(const std::vector<std::string>& paths) : block_(FileListBlock(paths)) {}
+  explicit FileListDataObject(GlobalBlock fileList) : block_(std::move(fileList)) {}
   FileListDataObject(const FileListDataObject&) = delete;
   FileListDataObject& operator=(const FileListDataObject&) = delete;
 
