@@ -78,17 +78,26 @@ class Watcher {
             if (also) also(window);
             Sleep(everyMs);
           }
+          done_ = true;
         }) {}
   ~Watcher() { Stop(); }
 
+  // Answers the window's messages until the watcher's last look is done:
+  // a look sent after the run must not wait on a thread that only joins.
   const std::vector<Sample>& Stop() {
     stop_ = true;
+    while (!done_) {
+      MSG message;
+      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+      Sleep(1);
+    }
     if (thread_.joinable()) thread_.join();
     return samples_;
   }
 
  private:
   std::atomic<bool> stop_{false};
+  std::atomic<bool> done_{false};
   std::vector<Sample> samples_;
   std::thread thread_;
 };
