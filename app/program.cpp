@@ -88,8 +88,8 @@ int StartUp() {
       ui::MainWindow::Create(instance, services, LoadIcons(instance), &NoteWindowDestroyed);
   if (!mainWindow) {
     state.windows = 0;
-    MessageBoxW(nullptr, ui::ProgramText(texts::kWindowFailed).Get(), ui::ProgramText(texts::kWindowTitle).Get(),
-                MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, ui::ProgramText(texts::kWindowFailed).Get(),
+                ui::ProgramText(texts::kWindowTitle).Get(), MB_OK | MB_ICONERROR);
     ShutDown();
     return kBuildFailedExitCode;
   }

@@ -42,13 +42,15 @@ Text CompletionNoticeText(std::int32_t failed, std::int32_t attempted) {
   return text;
 }
 
-RunResult BatchRename(TextView listText, TextView baseName, const LeadBytes& leadBytes, RenameServices& services) {
+RunResult BatchRename(TextView listText, TextView baseName, const LeadBytes& leadBytes,
+                      RenameServices& services) {
   std::optional<RenamePlan> plan;
   // The notice is written into room taken now, before any file moves.
   Text notice;
   try {
     PlanResult formed = FormRenamePlan(listText, baseName, leadBytes);
-    if (std::holds_alternative<IndexOutOfRange>(formed)) return RunResult{.outcome = RunOutcome::kListWasEmpty};
+    if (std::holds_alternative<IndexOutOfRange>(formed))
+      return RunResult{.outcome = RunOutcome::kListWasEmpty};
     plan.emplace(std::move(std::get<RenamePlan>(formed)));
     notice.reserve(kLongestNotice);
   } catch (const std::bad_alloc&) {

@@ -40,6 +40,7 @@ Text CompletionNoticeText(std::int32_t failed, std::int32_t attempted);
 
 // Stores everything it needs before the first rename, so that running out of
 // memory can only end a run that has moved no file.
-RunResult BatchRename(TextView listText, TextView baseName, const LeadBytes& leadBytes, RenameServices& services);
+RunResult BatchRename(TextView listText, TextView baseName, const LeadBytes& leadBytes,
+                      RenameServices& services);
 
 }  // namespace batch

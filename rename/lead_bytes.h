@@ -26,7 +26,8 @@ class LeadBytes {
   template <typename Predicate>
   static constexpr LeadBytes Where(Predicate leads) {
     LeadBytes rule;
-    for (std::size_t byte = 0; byte < kValues; ++byte) rule.table_[byte] = leads(static_cast<unsigned char>(byte));
+    for (std::size_t byte = 0; byte < kValues; ++byte)
+      rule.table_[byte] = leads(static_cast<unsigned char>(byte));
     return rule;
   }
 

@@ -68,7 +68,8 @@ class PlanBuilder {
 
   // Returns the lines' total bytes. The numbers are 32-bit, so a list with
   // more lines than they can count is refused like one too big to store.
-  static std::size_t TakeLines(TextView listText, const LeadBytes& leadBytes, std::vector<PlanEntry>& entries) {
+  static std::size_t TakeLines(TextView listText, const LeadBytes& leadBytes,
+                               std::vector<PlanEntry>& entries) {
     LineScanner scanner(listText, leadBytes);
     std::size_t bytes = 0;
     for (TextView line; scanner.Next(line);) {

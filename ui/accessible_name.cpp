@@ -47,8 +47,9 @@ class SystemLibrary {
   template <typename Call>
   Call Function(const char* name) const {
     // Through void(*)(): a cast between unrelated function types says so plainly.
-    return module_ == nullptr ? nullptr
-                              : reinterpret_cast<Call>(reinterpret_cast<void (*)()>(GetProcAddress(module_, name)));
+    return module_ == nullptr
+               ? nullptr
+               : reinterpret_cast<Call>(reinterpret_cast<void (*)()>(GetProcAddress(module_, name)));
   }
 
  private:
@@ -132,8 +133,12 @@ class NamedAccessible final : private IAccessible {
     *name = accessibility.allocString(name_.Get());
     return *name != nullptr ? S_OK : E_OUTOFMEMORY;
   }
-  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return standard_->get_accParent(parent); }
-  HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override { return standard_->get_accChildCount(count); }
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+    return standard_->get_accParent(parent);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+    return standard_->get_accChildCount(count);
+  }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
     return standard_->get_accChild(child, object);
   }
@@ -168,7 +173,8 @@ class NamedAccessible final : private IAccessible {
   HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
     return standard_->accSelect(flags, child);
   }
-  HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override {
+  HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                        VARIANT child) override {
     return standard_->accLocation(left, top, width, height, child);
   }
   HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
@@ -188,7 +194,9 @@ class NamedAccessible final : private IAccessible {
   }
 
   // IDispatch, for clients that reach the object through automation.
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { return standard_->GetTypeInfoCount(count); }
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    return standard_->GetTypeInfoCount(count);
+  }
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
     return standard_->GetTypeInfo(index, locale, info);
   }
@@ -225,7 +233,8 @@ LRESULT AnswerGetObject(HWND control, ControlName& state, WPARAM wParam) {
   if (!accessibility.Load()) return 0;
   if (!state.object) {
     ComPtr<IAccessible> standard;
-    if (FAILED(accessibility.createStandard(control, OBJID_CLIENT, kIidAccessible, standard.PutVoid()))) return 0;
+    if (FAILED(accessibility.createStandard(control, OBJID_CLIENT, kIidAccessible, standard.PutVoid())))
+      return 0;
     IAccessible* named = NamedAccessible::Create(std::move(standard), state.name);
     if (named == nullptr) return 0;
     *state.object.PutVoid() = named;

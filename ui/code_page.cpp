@@ -10,7 +10,8 @@ constexpr UINT kGbkCodePage = 936;
 
 batch::LeadBytes LeadBytesOfCodePage(UINT codePage) {
   if (codePage == kGbkCodePage) return batch::LeadBytes::Gbk();
-  return batch::LeadBytes::Where([codePage](unsigned char byte) { return IsDBCSLeadByteEx(codePage, byte) != FALSE; });
+  return batch::LeadBytes::Where(
+      [codePage](unsigned char byte) { return IsDBCSLeadByteEx(codePage, byte) != FALSE; });
 }
 
 batch::LeadBytes SystemLeadBytes() { return LeadBytesOfCodePage(GetACP()); }

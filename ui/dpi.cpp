@@ -49,7 +49,8 @@ Extent FrameAt(DWORD style, DWORD exStyle, int dpi) {
   rect = RECT{0, 0, 0, 0};
   AdjustWindowRectEx(&rect, style, FALSE, exStyle);
   const int system = SystemDpi();
-  return {MulDivOrKeep(rect.right - rect.left, dpi, system), MulDivOrKeep(rect.bottom - rect.top, dpi, system)};
+  return {MulDivOrKeep(rect.right - rect.left, dpi, system),
+          MulDivOrKeep(rect.bottom - rect.top, dpi, system)};
 }
 
 }  // namespace

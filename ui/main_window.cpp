@@ -37,7 +37,8 @@ ControlClass ControlClassOf(MemberKind kind) {
     case MemberKind::kPushButton:
       return {L"BUTTON", BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE, 0};
     case MemberKind::kMultiLineEdit:
-      return {L"EDIT", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL, WS_EX_CLIENTEDGE};
+      return {L"EDIT", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL,
+              WS_EX_CLIENTEDGE};
   }
   return {L"STATIC", 0, 0};
 }
@@ -110,8 +111,8 @@ bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
   Origin origin = CentredOrigin(screenWidth, screenHeight, kWindowWidth, kWindowHeight);
-  CreateWindowExW(0, kWindowClass, ProgramText(texts::kWindowTitle).Get(), kWindowStyle, origin.left, origin.top,
-                  kWindowWidth, kWindowHeight, nullptr, nullptr, instance, this);
+  CreateWindowExW(0, kWindowClass, ProgramText(texts::kWindowTitle).Get(), kWindowStyle, origin.left,
+                  origin.top, kWindowWidth, kWindowHeight, nullptr, nullptr, instance, this);
   if (window_ == nullptr) return false;
   // At the scale of the monitor it opened on, at exactly the outer size the
   // layout has there (at 96 dpi the table's own).
@@ -122,7 +123,8 @@ bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   GetWindowRect(window_, &placed);
   if (placed.left != origin.left || placed.top != origin.top || placed.right - placed.left != outer.width ||
       placed.bottom - placed.top != outer.height) {
-    SetWindowPos(window_, nullptr, origin.left, origin.top, outer.width, outer.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, origin.left, origin.top, outer.width, outer.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   // 2. Font and icon.
@@ -154,10 +156,10 @@ bool MainWindow::CreateMembers(HINSTANCE instance) {
     // Unicode controls show the program's texts alike everywhere; the list and
     // the base name are still read and written as the system's bytes.
     const Placement place = PlacementAt(spec, dpi_);
-    HWND member = CreateWindowExW(controlClass.exStyle, controlClass.name, ProgramText(spec.initialText).Get(),
-                                  WS_CHILD | tabStop | controlClass.style, place.left, place.top, place.width,
-                                  place.height, window_, reinterpret_cast<HMENU>(INT_PTR{ControlId(spec.member)}),
-                                  instance, nullptr);
+    HWND member = CreateWindowExW(
+        controlClass.exStyle, controlClass.name, ProgramText(spec.initialText).Get(),
+        WS_CHILD | tabStop | controlClass.style, place.left, place.top, place.width, place.height, window_,
+        reinterpret_cast<HMENU>(INT_PTR{ControlId(spec.member)}), instance, nullptr);
     if (member == nullptr) return false;
     members_[static_cast<std::size_t>(spec.member)] = member;
     SendMessageA(member, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
@@ -291,7 +293,8 @@ void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   for (const MemberSpec& spec : kMembers) {
     HWND member = MemberWindow(spec.member);
     const Placement place = PlacementAt(spec, dpi_);
-    SetWindowPos(member, nullptr, place.left, place.top, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(member, nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageA(member, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
   }
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
@@ -341,7 +344,8 @@ void MainWindow::RestoreFocus() {
     SetFocus(focusWhenDeactivated_);
     return;
   }
-  const auto first = NextInTabOrder(std::nullopt, false, [this](Member member) { return TakesFocus(member); });
+  const auto first =
+      NextInTabOrder(std::nullopt, false, [this](Member member) { return TakesFocus(member); });
   if (first) SetFocus(MemberWindow(*first));
 }
 

@@ -79,8 +79,8 @@ class MainWindow {
   std::array<HWND, kMembers.size()> members_{};
   HWND focusWhenDeactivated_ = nullptr;
   bool runInProgress_ = false;  // from a click's reading of the boxes to the end of its notice
-  int dpi_ = 96;  // the scale the window is laid out at
-  DpiFont font_;  // the default GUI font made for dpi_
+  int dpi_ = 96;                // the scale the window is laid out at
+  DpiFont font_;                // the default GUI font made for dpi_
   // The list's lines are bytes of the system's code page.
   const batch::LeadBytes leadBytes_;
   std::unique_ptr<DropReceiver> dropReceiver_;

@@ -26,7 +26,8 @@ constexpr std::array<std::pair<UINT, UINT>, 3> kInputMessages{
 // for; of the posted ones only paints are taken.
 void AnswerTheSystem() {
   MSG message;
-  for (int i = 0; i < kMostPaintsAtOnce && PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++i) {
+  for (int i = 0; i < kMostPaintsAtOnce && PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);
+       ++i) {
     DispatchMessageW(&message);
   }
 }
@@ -71,7 +72,8 @@ void RunProgress::Show(std::int32_t done, std::int32_t total) {
     }
     if (taskbar_) taskbar_->SetProgressState(window_, TBPF_NORMAL);
   }
-  if (taskbar_) taskbar_->SetProgressValue(window_, static_cast<ULONGLONG>(done), static_cast<ULONGLONG>(total));
+  if (taskbar_)
+    taskbar_->SetProgressValue(window_, static_cast<ULONGLONG>(done), static_cast<ULONGLONG>(total));
 }
 
 void RunProgress::Finish() {

@@ -52,7 +52,8 @@ class RunProgress {
 // notice, with the window's progress around them.
 class ServicesWithProgress final : public batch::RenameServices {
  public:
-  ServicesWithProgress(batch::RenameServices& services, HWND window) : services_(services), progress_(window) {}
+  ServicesWithProgress(batch::RenameServices& services, HWND window)
+      : services_(services), progress_(window) {}
 
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     return services_.RenameFile(source, target);

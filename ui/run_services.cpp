@@ -14,7 +14,8 @@ namespace {
 // Task-modal: every window of this thread stays disabled until the box is
 // dismissed, so no second run can start meanwhile. What it returns is of no use.
 void ShowInformation(batch::TextView text) {
-  MessageBoxW(nullptr, ProgramText(text).Get(), ProgramText(texts::kNoticeCaption).Get(), MB_OK | MB_TASKMODAL);
+  MessageBoxW(nullptr, ProgramText(text).Get(), ProgramText(texts::kNoticeCaption).Get(),
+              MB_OK | MB_TASKMODAL);
 }
 
 // The longest path Windows knows, in UTF-16 code units: the length of its

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <string>
 
-
 namespace {
 
 // IID_IAccessible; mingw-w64's import library gives a thunk for the name.

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), units);
   DWORD_PTR result = 0;
   return SendMessageTimeoutW(member, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL, 5000,
-                             &result) != 0 && result != 0
+                             &result) != 0 &&
+                 result != 0
              ? 0
              : 1;
 }

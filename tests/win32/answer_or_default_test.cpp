@@ -23,8 +23,8 @@ TEST(AnswerOrDefault, AThrowingWindowIsStillCreatedAndStillClosed) {
   windowClass.lpszClassName = L"ThrowingWindow";
   ASSERT_NE(RegisterClassExW(&windowClass), 0);
 
-  HWND window = CreateWindowExW(0, L"ThrowingWindow", L"caption", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND window = CreateWindowExW(0, L"ThrowingWindow", L"caption", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(window, nullptr) << "WM_NCCREATE failed the creation";
   wchar_t caption[16] = {};
   EXPECT_EQ(GetWindowTextW(window, caption, 16), 7);

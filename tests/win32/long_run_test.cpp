@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,8 +72,7 @@ class Watcher {
           while (!stop_) {
             const ULONGLONG start = GetTickCount64();
             DWORD_PTR result = 0;
-            const bool answered =
-                SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result) != 0;
+            const bool answered = SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result) != 0;
             samples_.push_back({answered, GetTickCount64() - start, SlowServices::CaptionOf(window)});
             if (also) also(window);
             Sleep(everyMs);
@@ -185,11 +184,12 @@ TEST_F(LongRun, AShortRunShowsNoProgressAtAll) {
 // the window before the notice.
 TEST_F(LongRun, AClickOrACloseSentDuringARunIsRefused) {
   Start(5, 300);
-  Watcher watcher(window_->Handle(), 100, [button = window_->MemberWindow(Member::kRenameButton)](HWND window) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 1000, &result);
-    SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_NORMAL, 1000, &result);
-  });
+  Watcher watcher(window_->Handle(), 100,
+                  [button = window_->MemberWindow(Member::kRenameButton)](HWND window) {
+                    DWORD_PTR result = 0;
+                    SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 1000, &result);
+                    SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_NORMAL, 1000, &result);
+                  });
   Click();
   watcher.Stop();
 

@@ -12,8 +12,8 @@
 
 #include "rename/program_texts.h"
 #include "ui/main_window.h"
-#include "ui/scaled_layout.h"
 #include "ui/program_text.h"
+#include "ui/scaled_layout.h"
 
 using ui::Member;
 using ui::Placement;
@@ -74,8 +74,8 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINI
 // The frame's width and height at a dpi, as the platform gives them.
 SIZE FrameAt(UINT dpi) {
   using Call = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-  const auto adjust = reinterpret_cast<Call>(
-      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+  const auto adjust = reinterpret_cast<Call>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
   RECT rect{0, 0, 0, 0};
   if (adjust == nullptr || !adjust(&rect, kWindowStyle, FALSE, 0, dpi)) return {-1, -1};
   return {rect.right - rect.left, rect.bottom - rect.top};
@@ -117,7 +117,8 @@ class Scaling : public testing::Test {
   }
 
   void ExpectLaidOutAt(const ScaleRow& row) const {
-    for (Member member : {Member::kNameLabel, Member::kBaseNameBox, Member::kRenameButton, Member::kFileListBox}) {
+    for (Member member :
+         {Member::kNameLabel, Member::kBaseNameBox, Member::kRenameButton, Member::kFileListBox}) {
       SCOPED_TRACE("member " + std::to_string(static_cast<int>(member)) + " at " + std::to_string(row.dpi));
       const Placement expected = PlacementOf(row, member);
       const Placement actual = PlaceOf(member);
@@ -146,12 +147,14 @@ TEST_F(Scaling, TheWindowOpensAtTheDisplaysScaleWithEveryMemberClientAndFontScal
   const auto dpiForWindow = reinterpret_cast<DpiCall>(
       reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
   ASSERT_NE(dpiForWindow, nullptr);
-  ASSERT_EQ(static_cast<int>(dpiForWindow(window_->Handle())), dpi_) << "the display is not at the scale asked for";
+  ASSERT_EQ(static_cast<int>(dpiForWindow(window_->Handle())), dpi_)
+      << "the display is not at the scale asked for";
 
   ExpectLaidOutAt(*row_);
   // At the system's own scale the font is the stock one.
-  EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageW(window_->MemberWindow(Member::kFileListBox), WM_GETFONT, 0, 0)),
-            GetStockObject(DEFAULT_GUI_FONT));
+  EXPECT_EQ(
+      reinterpret_cast<HGDIOBJ>(SendMessageW(window_->MemberWindow(Member::kFileListBox), WM_GETFONT, 0, 0)),
+      GetStockObject(DEFAULT_GUI_FONT));
 
   RECT client{};
   GetClientRect(window_->Handle(), &client);
@@ -171,7 +174,8 @@ TEST_F(Scaling, TheWindowOpensAtTheDisplaysScaleWithEveryMemberClientAndFontScal
 // seventh line above the bottom, its text on one line.
 TEST_F(Scaling, NoCaptionIsClippedAndTheHintStandsWhole) {
   const Placement label = PlaceOf(Member::kNameLabel);
-  const SIZE labelText = TextExtent(window_->MemberWindow(Member::kNameLabel), ui::ProgramText(texts::kNameLabel).Get());
+  const SIZE labelText =
+      TextExtent(window_->MemberWindow(Member::kNameLabel), ui::ProgramText(texts::kNameLabel).Get());
   EXPECT_LE(labelText.cx, label.width);
   EXPECT_LE(labelText.cy, label.height);
 
@@ -197,8 +201,8 @@ TEST_F(Scaling, NoCaptionIsClippedAndTheHintStandsWhole) {
 TEST_F(Scaling, WmDpiChangedLaysTheWindowOutAgainInTheSuggestedRectangle) {
   const ScaleRow& other = *RowFor(dpi_ == 144 ? 192 : 144);
   SIZE asked{0, 0};
-  EXPECT_TRUE(SendMessageW(window_->Handle(), 0x02E4 /* WM_GETDPISCALEDSIZE */, static_cast<WPARAM>(other.dpi),
-                           reinterpret_cast<LPARAM>(&asked)));
+  EXPECT_TRUE(SendMessageW(window_->Handle(), 0x02E4 /* WM_GETDPISCALEDSIZE */,
+                           static_cast<WPARAM>(other.dpi), reinterpret_cast<LPARAM>(&asked)));
   const SIZE clientThere = ClientAt(other.dpi);
   const SIZE frameThere = FrameAt(static_cast<UINT>(other.dpi));
   EXPECT_EQ(asked.cx, clientThere.cx + frameThere.cx);
@@ -219,8 +223,9 @@ TEST_F(Scaling, WmDpiChangedLaysTheWindowOutAgainInTheSuggestedRectangle) {
     ExpectLaidOutAt(ScaleRow{row->dpi, MulDiv(row_->fontHeight, row->dpi, dpi_), row->label, row->baseName,
                              row->button, row->list});
   }
-  EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageW(window_->MemberWindow(Member::kFileListBox), WM_GETFONT, 0, 0)),
-            GetStockObject(DEFAULT_GUI_FONT));
+  EXPECT_EQ(
+      reinterpret_cast<HGDIOBJ>(SendMessageW(window_->MemberWindow(Member::kFileListBox), WM_GETFONT, 0, 0)),
+      GetStockObject(DEFAULT_GUI_FONT));
 }
 
 }  // namespace
