@@ -34,9 +34,14 @@ class SlowServices final : public ui::RunServices {
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(batch::TerminatedView text) override {
+    if (notices.empty()) {
+      renamedAtFirstNotice = renamed.size();
+      windowAtFirstNotice = IsWindow(window) != FALSE;
+    }
     notices.emplace_back(text);
     captionAtNotice = CaptionOf(window);
     enabledAtNotice = IsWindowEnabled(window) != FALSE;
+    noticed = true;
   }
   void ShowEmptyListMessage() override {}
   void ShowOutOfMemoryMessage() override {}
@@ -53,6 +58,9 @@ class SlowServices final : public ui::RunServices {
   std::vector<std::string> notices;
   std::wstring captionAtNotice;
   bool enabledAtNotice = false;
+  std::size_t renamedAtFirstNotice = 0;
+  bool windowAtFirstNotice = false;
+  std::atomic<bool> noticed{false};  // read by the watcher's thread
 
  private:
   DWORD renameMs_;
@@ -181,21 +189,28 @@ TEST_F(LongRun, AShortRunShowsNoProgressAtAll) {
 
 // Another program may send the window a click on its button or a request to
 // close while it answers during a run: neither starts a second run or ends
-// the window before the notice.
+// the window before the notice. Only what is handled before the notice is
+// judged: after it, a click or a close is the user's to make.
 TEST_F(LongRun, AClickOrACloseSentDuringARunIsRefused) {
   Start(5, 300);
-  Watcher watcher(window_->Handle(), 100,
-                  [button = window_->MemberWindow(Member::kRenameButton)](HWND window) {
-                    DWORD_PTR result = 0;
-                    SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 1000, &result);
-                    SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_NORMAL, 1000, &result);
-                  });
+  SlowServices& services = *services_;
+  std::atomic<int> sentDuringRun{0};
+  Watcher watcher(
+      window_->Handle(), 100,
+      [&services, &sentDuringRun, button = window_->MemberWindow(Member::kRenameButton)](HWND window) {
+        if (services.noticed) return;
+        ++sentDuringRun;
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 1000, &result);
+        SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_NORMAL, 1000, &result);
+      });
   Click();
   watcher.Stop();
 
-  EXPECT_EQ(services_->renamed.size(), 300u);
-  EXPECT_EQ(services_->notices.size(), 1u);
-  EXPECT_NE(window_->Handle(), nullptr) << "the window was closed during the run";
+  ASSERT_GE(sentDuringRun.load(), 2) << "the run was too short to send it anything";
+  ASSERT_FALSE(services_->notices.empty());
+  EXPECT_EQ(services_->renamedAtFirstNotice, 300u) << "a second run started inside the first";
+  EXPECT_TRUE(services_->windowAtFirstNotice) << "the window was closed during the run";
 }
 
 }  // namespace
