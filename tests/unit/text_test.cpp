@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,9 @@ struct CodePageCase {
   std::vector<std::string> lines;
   std::int32_t lastBackslash;
 };
+
+// A failing case is named by what it shows, not dumped as raw bytes.
+void PrintTo(const CodePageCase& c, std::ostream* out) { *out << c.what; }
 
 class OtherCodePages : public testing::TestWithParam<CodePageCase> {};
 
