@@ -14,6 +14,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -83,19 +84,32 @@ class Session:
         return {**cls.env(), "LC_ALL": locale}
 
 
+def read_with(exe, attempts=3):
+    """The output of a reading tool (it only looks at the tool's window).
+
+    Once in several full test runs such a reader ended under Wine with
+    status 1, a status none of its own code returns, while the window it
+    read was there; a failed read is made again, and reported on the error
+    output, before it counts as a failure of the test."""
+    for attempt in range(1, attempts + 1):
+        result = subprocess.run([Session.loader(), exe], env=Session.env(), capture_output=True,
+                                stdin=subprocess.DEVNULL, timeout=60)
+        if result.returncode == 0:
+            return result.stdout
+        failure = f"{exe.name} ended with status {result.returncode}: {result.stderr.decode(errors='replace')}"
+        print(f"attempt {attempt}: {failure}", file=sys.stderr)
+    raise AssertionError(failure)
+
+
 def probe():
     """The tool window's state as window_probe.exe reports it."""
-    out = subprocess.run([Session.loader(), PROBE_EXE], env=Session.env(), capture_output=True,
-                         stdin=subprocess.DEVNULL, timeout=60, check=True).stdout
-    return WindowState(json.loads(out))
+    return WindowState(json.loads(read_with(PROBE_EXE)))
 
 
 def accessible_members():
     """{control id: (name, value, role)} of the tool's members, as a screen
     reader reads them from another process (accessible_names.exe)."""
-    out = subprocess.run([Session.loader(), ACCESSIBLE_NAMES_EXE], env=Session.env(), capture_output=True,
-                         stdin=subprocess.DEVNULL, timeout=60, check=True).stdout
-    raw = json.loads(out)
+    raw = json.loads(read_with(ACCESSIBLE_NAMES_EXE))
     if not raw["found"]:
         return {}
     text = lambda hex_: bytes.fromhex(hex_).decode("utf-8")
