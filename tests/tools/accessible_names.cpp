@@ -9,25 +9,14 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/tools/utf8_text.h"
+
 namespace {
+
+using test_tools::HexOfUtf8;
 
 // IID_IAccessible; mingw-w64's import library gives a thunk for the name.
 constexpr IID kIidAccessible = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
-
-std::string HexOfUtf8(const wchar_t* text) {
-  if (text == nullptr) return {};
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(bytes > 0 ? bytes : 1), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), bytes, nullptr, nullptr);
-  utf8.resize(utf8.size() - 1);
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (const char c : utf8) {
-    hex += kDigits[static_cast<unsigned char>(c) >> 4];
-    hex += kDigits[static_cast<unsigned char>(c) & 15];
-  }
-  return hex;
-}
 
 // A BSTR for one scope.
 class Bstr {

@@ -28,6 +28,7 @@
 
 #include "tests/tools/file_list_data_object.h"
 #include "tests/tools/mouse_drop_source.h"
+#include "tests/tools/utf8_text.h"
 
 namespace {
 
@@ -50,13 +51,6 @@ std::optional<long> NumberOf(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-std::wstring FromUtf8(const std::string& text) {
-  const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(units > 0 ? units : 0), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), units);
-  return wide;
 }
 
 bool AddPathsIn(const char* file, std::vector<std::string>& paths) {
@@ -91,7 +85,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     } else if (arg == "--unicode-paths-in") {
       std::vector<std::string> utf8;
       if (i + 1 >= argc || !AddPathsIn(argv[++i], utf8)) return std::nullopt;
-      for (const std::string& path : utf8) options.unicodePaths.push_back(FromUtf8(path));
+      for (const std::string& path : utf8) options.unicodePaths.push_back(test_tools::Utf16Of(path));
       options.unicode = true;
     } else {
       options.paths.emplace_back(arg);
@@ -181,13 +175,14 @@ int RunMessageLoop() {
 int main(int argc, char** argv) {
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: drag_source [--at X Y] [--size W H] [--effects N] [--paths-in FILE] "
-                         "[--unicode-paths-in FILE] PATH...\n");
+    std::fprintf(stderr,
+                 "usage: drag_source [--at X Y] [--size W H] [--effects N] [--paths-in FILE] "
+                 "[--unicode-paths-in FILE] PATH...\n");
     return 2;
   }
   const OleScope ole;
   test_support::FileListDataObject data(options->unicode ? test_support::FileListBlock(options->unicodePaths)
-                                                        : test_support::FileListBlock(options->paths));
+                                                         : test_support::FileListBlock(options->paths));
   test_support::MouseDropSource source([](DWORD effect) {
     std::printf("shown effect=%lu\n", static_cast<unsigned long>(effect));
     std::fflush(stdout);

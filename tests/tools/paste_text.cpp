@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/tools/utf8_text.h"
+
 namespace {
 
 std::string FromHex(const char* hex) {
@@ -24,10 +26,7 @@ int main(int argc, char** argv) {
   HWND window = FindWindowW(L"BatchRenameMainWindow", nullptr);
   HWND member = window != nullptr ? GetDlgItem(window, std::atoi(argv[1])) : nullptr;
   if (member == nullptr) return 1;
-  const std::string utf8 = FromHex(argv[2]);
-  const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring text(static_cast<std::size_t>(units > 0 ? units : 0), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), units);
+  const std::wstring text = test_tools::Utf16Of(FromHex(argv[2]));
   DWORD_PTR result = 0;
   return SendMessageTimeoutW(member, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL, 5000,
                              &result) != 0 &&

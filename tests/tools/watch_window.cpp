@@ -9,23 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
-namespace {
-
-std::string HexOfUtf8(const wchar_t* text) {
-  char utf8[1024] = {};
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (const char* c = utf8; *c != '\0'; ++c) {
-    hex += kDigits[static_cast<unsigned char>(*c) >> 4];
-    hex += kDigits[static_cast<unsigned char>(*c) & 15];
-  }
-  return hex;
-}
-
-}  // namespace
+#include "tests/tools/utf8_text.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -44,7 +29,7 @@ int main(int argc, char** argv) {
     wchar_t caption[256] = {};
     InternalGetWindowText(window, caption, 256);
     std::printf("answered=%d ms=%llu enabled=%d caption=%s\n", answered ? 1 : 0, took,
-                IsWindowEnabled(window) ? 1 : 0, HexOfUtf8(caption).c_str());
+                IsWindowEnabled(window) ? 1 : 0, test_tools::HexOfUtf8(caption).c_str());
     std::fflush(stdout);
     Sleep(interval);
   }

@@ -9,23 +9,16 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "tests/tools/utf8_text.h"
 
 namespace {
 
-constexpr UINT kTimeoutMs = 2000;
+using test_tools::Hex;
 
-std::string Hex(const std::string& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 15];
-  }
-  return hex;
-}
+constexpr UINT kTimeoutMs = 2000;
 
 std::string TextOf(HWND window) {
   DWORD_PTR length = 0;
@@ -45,11 +38,7 @@ std::string Utf8TextOf(HWND window) {
   DWORD_PTR copied = 0;
   SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
                       kTimeoutMs, &copied);
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(copied), nullptr, 0, nullptr,
-                                        nullptr);
-  std::string utf8(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(copied), utf8.data(), bytes, nullptr, nullptr);
-  return utf8;
+  return test_tools::Utf8Of(std::wstring_view(text.data(), copied));
 }
 
 std::string ClassOf(HWND window) {
@@ -144,8 +133,8 @@ int main() {
   out += ",\"iconic\":" + Bool(IsIconic(window)) + ",\"pid\":" + std::to_string(process) + "}";
   out += ",\"members\":" + DescribeChildren(window);
   out += ",\"focus_id\":" + std::to_string(info.hwndFocus != nullptr && GetParent(info.hwndFocus) == window
-                                                ? GetDlgCtrlID(info.hwndFocus)
-                                                : 0);
+                                               ? GetDlgCtrlID(info.hwndFocus)
+                                               : 0);
   out += ",\"active_is_window\":" + Bool(info.hwndActive == window);
 
   Search search{thread, {}};
