@@ -9,9 +9,9 @@
 // A size past what a string or vector can hold (2 GiB less one byte for a
 // string on x86) names memory that cannot exist, so it ends the same way as
 // a request the system refuses: std::bad_alloc, which the window reports as
-// lack of memory before any file is renamed. The <stdexcept> errors (a position past
-// the end, a null pointer for a string) are faults of the program itself and
-// end it, as an uncaught exception would.
+// lack of memory before any file is renamed. The <stdexcept> errors (a
+// position past the end, a null pointer for a string) are faults of the
+// program itself and end it, as an uncaught exception would.
 //
 // Other standard libraries have no such helpers; there this file is empty.
 #include <cstdlib>
