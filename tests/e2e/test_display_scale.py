@@ -22,8 +22,11 @@ class DisplayScale(ToolTestCase):
         state = self.start_tool().wait_for_window()
         for control_id, place in AT_144_DPI.items():
             self.assertEqual(state.member(control_id)["client"], place, f"member {control_id}")
+        # What the 386 x 244 outer size leaves inside Wine's frame at 96 dpi,
+        # 380 x 219, times 1.5, rounded to the nearest.
         width, height = state.raw["window"]["client_size"]
-        self.assertGreaterEqual((width, height), (566, 312))
+        self.assertEqual(width, 570)
+        self.assertEqual(height, 329)
         left, top, right, bottom = state.raw["window"]["screen"]
         self.assertEqual((left, top), ((1024 - (right - left)) // 2, (768 - (bottom - top)) // 2))
 

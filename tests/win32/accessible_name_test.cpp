@@ -8,23 +8,16 @@
 #include <string>
 
 #include "rename/program_texts.h"
+#include "tests/win32/no_renames.h"
 #include "ui/main_window.h"
 #include "ui/program_text.h"
 
+using test_support::NoRenames;
 using ui::Member;
 
 namespace {
 
 constexpr IID kIidAccessible = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
-
-class NoRenames final : public ui::RunServices {
- public:
-  bool RenameFile(batch::TerminatedView, batch::TerminatedView) override { return false; }
-  void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView) override {}
-  void ShowEmptyListMessage() override {}
-  void ShowOutOfMemoryMessage() override {}
-};
 
 std::wstring TakeText(BSTR text) {
   std::wstring taken = text != nullptr ? text : L"";

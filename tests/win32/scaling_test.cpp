@@ -11,27 +11,24 @@
 #include <vector>
 
 #include "rename/program_texts.h"
+#include "tests/win32/memory_canvas.h"
+#include "tests/win32/no_renames.h"
 #include "ui/main_window.h"
 #include "ui/program_text.h"
 #include "ui/scaled_layout.h"
 
+using test_support::MemoryCanvas;
+using test_support::NoRenames;
 using ui::Member;
 using ui::Placement;
 
 namespace {
 
-class NoRenames final : public ui::RunServices {
- public:
-  bool RenameFile(batch::TerminatedView, batch::TerminatedView) override { return false; }
-  void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView) override {}
-  void ShowEmptyListMessage() override {}
-  void ShowOutOfMemoryMessage() override {}
-};
-
 // Each member's place at a scale: the 96-dpi table with every value scaled
 // on its own, rounded to the nearest. Wine's default GUI font is 12 pixels
-// high at 96 dpi.
+// high at 96 dpi. The client area is what the user sees: at 96 dpi what the
+// 386 x 244 outer size leaves inside Wine's frame (6 x 25), at every other
+// scale that area scaled, so the members keep their margins to its edges.
 struct ScaleRow {
   int dpi;
   LONG fontHeight;
@@ -39,13 +36,14 @@ struct ScaleRow {
   Placement baseName;
   Placement button;
   Placement list;
+  SIZE client;
 };
 
 constexpr ScaleRow kRows[] = {
-    {96, -12, {16, 176, 48, 32}, {72, 179, 128, 24}, {218, 177, 136, 24}, {1, 5, 376, 160}},
-    {120, -15, {20, 220, 60, 40}, {90, 224, 160, 30}, {273, 221, 170, 30}, {1, 6, 470, 200}},
-    {144, -18, {24, 264, 72, 48}, {108, 269, 192, 36}, {327, 266, 204, 36}, {2, 8, 564, 240}},
-    {192, -24, {32, 352, 96, 64}, {144, 358, 256, 48}, {436, 354, 272, 48}, {2, 10, 752, 320}},
+    {96, -12, {16, 176, 48, 32}, {72, 179, 128, 24}, {218, 177, 136, 24}, {1, 5, 376, 160}, {380, 219}},
+    {120, -15, {20, 220, 60, 40}, {90, 224, 160, 30}, {273, 221, 170, 30}, {1, 6, 470, 200}, {475, 274}},
+    {144, -18, {24, 264, 72, 48}, {108, 269, 192, 36}, {327, 266, 204, 36}, {2, 8, 564, 240}, {570, 329}},
+    {192, -24, {32, 352, 96, 64}, {144, 358, 256, 48}, {436, 354, 272, 48}, {2, 10, 752, 320}, {760, 438}},
 };
 
 const ScaleRow* RowFor(int dpi) {
@@ -69,15 +67,16 @@ Placement PlacementOf(const ScaleRow& row, Member member) {
   return {};
 }
 
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-
-// The frame's width and height at a dpi, as the platform gives them.
-SIZE FrameAt(UINT dpi) {
+// The width and height of a window's own frame at a dpi, as the platform
+// gives them for the window's styles.
+SIZE FrameAt(HWND window, UINT dpi) {
   using Call = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
   const auto adjust = reinterpret_cast<Call>(reinterpret_cast<void (*)()>(
       GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
   RECT rect{0, 0, 0, 0};
-  if (adjust == nullptr || !adjust(&rect, kWindowStyle, FALSE, 0, dpi)) return {-1, -1};
+  const auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
+  if (adjust == nullptr || !adjust(&rect, style, FALSE, exStyle, dpi)) return {-1, -1};
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
@@ -130,10 +129,30 @@ class Scaling : public testing::Test {
     }
   }
 
-  // The client area that the 386 x 244 outer size leaves at 96 dpi, scaled.
-  static SIZE ClientAt(int dpi) {
-    const SIZE frame96 = FrameAt(96);
-    return {MulDiv(386 - frame96.cx, dpi, 96), MulDiv(244 - frame96.cy, dpi, 96)};
+  // Moved to a monitor of another scale, in a rectangle of the platform's.
+  void MoveTo(int dpi, const RECT& suggested) const {
+    SendMessageW(window_->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+  }
+
+  // The rows of ink of the label's caption as the window paints it.
+  int LabelInkHeight() const {
+    HWND label = window_->MemberWindow(Member::kNameLabel);
+    RECT place{};
+    GetClientRect(label, &place);
+    const MemoryCanvas painted(place.right, place.bottom);
+    DRAWITEMSTRUCT item{ODT_STATIC,
+                        static_cast<UINT>(ui::ControlId(Member::kNameLabel)),
+                        0,
+                        ODA_DRAWENTIRE,
+                        0,
+                        label,
+                        painted.Dc(),
+                        painted.Rect(),
+                        0};
+    SendMessageW(window_->Handle(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    const std::vector<int> inked = painted.RowsWith(0x000000);
+    return inked.empty() ? 0 : inked.back() - inked.front() + 1;
   }
 
   int dpi_ = 96;
@@ -158,14 +177,14 @@ TEST_F(Scaling, TheWindowOpensAtTheDisplaysScaleWithEveryMemberClientAndFontScal
 
   RECT client{};
   GetClientRect(window_->Handle(), &client);
-  const SIZE expectedClient = ClientAt(dpi_);
-  EXPECT_EQ(client.right, expectedClient.cx);
-  EXPECT_EQ(client.bottom, expectedClient.cy);
+  EXPECT_EQ(client.right, row_->client.cx);
+  EXPECT_EQ(client.bottom, row_->client.cy);
+  for (const Placement& member : {row_->label, row_->baseName, row_->button, row_->list}) {
+    EXPECT_LE(member.left + member.width, client.right);
+    EXPECT_LE(member.top + member.height, client.bottom);
+  }
   RECT outer{};
   GetWindowRect(window_->Handle(), &outer);
-  const SIZE frame = FrameAt(static_cast<UINT>(dpi_));
-  EXPECT_EQ(outer.right - outer.left, client.right + frame.cx);
-  EXPECT_EQ(outer.bottom - outer.top, client.bottom + frame.cy);
   EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2);
   EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
 }
@@ -203,16 +222,15 @@ TEST_F(Scaling, WmDpiChangedLaysTheWindowOutAgainInTheSuggestedRectangle) {
   SIZE asked{0, 0};
   EXPECT_TRUE(SendMessageW(window_->Handle(), 0x02E4 /* WM_GETDPISCALEDSIZE */,
                            static_cast<WPARAM>(other.dpi), reinterpret_cast<LPARAM>(&asked)));
-  const SIZE clientThere = ClientAt(other.dpi);
-  const SIZE frameThere = FrameAt(static_cast<UINT>(other.dpi));
-  EXPECT_EQ(asked.cx, clientThere.cx + frameThere.cx);
-  EXPECT_EQ(asked.cy, clientThere.cy + frameThere.cy);
+  // Inside the frame it has there, the client area the user sees at that scale.
+  const SIZE frameThere = FrameAt(window_->Handle(), static_cast<UINT>(other.dpi));
+  EXPECT_EQ(asked.cx - frameThere.cx, other.client.cx);
+  EXPECT_EQ(asked.cy - frameThere.cy, other.client.cy);
 
   for (const ScaleRow* row : {&other, row_}) {
     SCOPED_TRACE("to " + std::to_string(row->dpi) + " dpi");
     const RECT suggested{40, 30, 40 + MulDiv(400, row->dpi, 96), 30 + MulDiv(250, row->dpi, 96)};
-    SendMessageW(window_->Handle(), WM_DPICHANGED, MAKEWPARAM(row->dpi, row->dpi),
-                 reinterpret_cast<LPARAM>(&suggested));
+    MoveTo(row->dpi, suggested);
     RECT placed{};
     GetWindowRect(window_->Handle(), &placed);
     EXPECT_EQ(placed.left, suggested.left);
@@ -221,11 +239,23 @@ TEST_F(Scaling, WmDpiChangedLaysTheWindowOutAgainInTheSuggestedRectangle) {
     EXPECT_EQ(placed.bottom, suggested.bottom);
     // The font is made for the new scale from the stock one of this one.
     ExpectLaidOutAt(ScaleRow{row->dpi, MulDiv(row_->fontHeight, row->dpi, dpi_), row->label, row->baseName,
-                             row->button, row->list});
+                             row->button, row->list, row->client});
   }
   EXPECT_EQ(
       reinterpret_cast<HGDIOBJ>(SendMessageW(window_->MemberWindow(Member::kFileListBox), WM_GETFONT, 0, 0)),
       GetStockObject(DEFAULT_GUI_FONT));
+}
+
+// The label paints its caption in the font of the window's scale. Under Wine
+// the system's dpi is always the window's, and there that font is the stock
+// one, so the window is first moved to a monitor of another scale: the
+// caption's ink then grows with the scale, where the stock font's would stay.
+TEST_F(Scaling, TheLabelPaintsItsCaptionInTheFontOfTheWindowsScale) {
+  const int atOwnScale = LabelInkHeight();
+  ASSERT_GT(atOwnScale, 0) << "the caption was not drawn";
+  const int other = dpi_ == 144 ? 192 : 144;
+  MoveTo(other, RECT{40, 30, 40 + MulDiv(400, other, 96), 30 + MulDiv(250, other, 96)});
+  EXPECT_NEAR(LabelInkHeight(), MulDiv(atOwnScale, other, dpi_), 2) << "at its own scale: " << atOwnScale;
 }
 
 }  // namespace

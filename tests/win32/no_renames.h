@@ -1,0 +1,19 @@
+// Run services for tests that look at the window and never run a rename.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/run_services.h"
+
+namespace test_support {
+
+class NoRenames final : public ui::RunServices {
+ public:
+  bool RenameFile(batch::TerminatedView, batch::TerminatedView) override { return false; }
+  void ShowProgress(std::int32_t, std::int32_t) override {}
+  void ShowCompletionNotice(batch::TerminatedView) override {}
+  void ShowEmptyListMessage() override {}
+  void ShowOutOfMemoryMessage() override {}
+};
+
+}  // namespace test_support
