@@ -221,10 +221,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       // A run answers what the system sends; it is not cut short by it, and
       // its notice still comes. The window can be closed once it has gone.
+      // The close box, the system menu's Close, Alt+F4 and Esc all come as
+      // SC_CLOSE, which the default procedure turns into this message.
       if (runInProgress_) return 0;
-      break;
-    case WM_SYSCOMMAND:
-      if (runInProgress_ && (wParam & 0xFFF0) == SC_CLOSE) return 0;
       break;
     case WM_DESTROY:
       // The file list still exists here, so its registration can be withdrawn.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -16,8 +17,11 @@
 #include "rename/program_texts.h"
 #include "tests/support/failing_allocation.h"
 #include "tests/support/real_folder.h"
+#include "tests/win32/fake_data_object.h"
+#include "tests/win32/memory_canvas.h"
 #include "ui/box_text.h"
 
+using test_support::MemoryCanvas;
 using ui::Member;
 
 namespace {
@@ -29,13 +33,20 @@ class FakeRunServices final : public ui::RunServices {
   int emptyListMessages = 0;
   int outOfMemoryMessages = 0;
   bool renameResult = true;
+  // What else happens during each rename and while the notice shows.
+  std::function<void()> duringRename;
+  std::function<void()> duringNotice;
 
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     renames.emplace_back(source, target);
+    if (duringRename) duringRename();
     return renameResult;
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
+  void ShowCompletionNotice(batch::TerminatedView text) override {
+    notices.emplace_back(text);
+    if (duringNotice) duringNotice();
+  }
   void ShowEmptyListMessage() override { ++emptyListMessages; }
   void ShowOutOfMemoryMessage() override { ++outOfMemoryMessages; }
 };
@@ -181,69 +192,6 @@ TEST_F(MainWindowTest, EditBoxesHaveNoLengthLimitOfTheirOwnAndPaintBlackOnWhite)
   }
 }
 
-// A 32-bit top-down bitmap in a memory device context, with its pixels readable.
-class MemoryCanvas {
- public:
-  MemoryCanvas(int width, int height) : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-    previous_ = SelectObject(dc_, bitmap_);
-    // Neither colour may occur in a correct picture, so unpainted pixels show.
-    const RECT all{0, 0, width, height};
-    HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
-    FillRect(dc_, &all, magenta);
-    DeleteObject(magenta);
-    GdiFlush();
-  }
-  ~MemoryCanvas() {
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  MemoryCanvas(const MemoryCanvas&) = delete;
-  MemoryCanvas& operator=(const MemoryCanvas&) = delete;
-
-  HDC Dc() const { return dc_; }
-  RECT Rect() const { return {0, 0, width_, height_}; }
-  std::vector<std::uint32_t> Pixels() const {
-    GdiFlush();
-    return {bits_, bits_ + static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)};
-  }
-  // The leftmost column holding a pixel of exactly this colour, or the width.
-  int FirstColumnWith(std::uint32_t colour) const {
-    const std::vector<std::uint32_t> pixels = Pixels();
-    for (int x = 0; x < width_; ++x) {
-      for (int y = 0; y < height_; ++y) {
-        if ((pixels[static_cast<std::size_t>(y * width_ + x)] & 0xFFFFFF) == colour) return x;
-      }
-    }
-    return width_;
-  }
-  // Rows holding a pixel of exactly this colour (0x00RRGGBB).
-  std::vector<int> RowsWith(std::uint32_t colour) const {
-    const std::vector<std::uint32_t> pixels = Pixels();
-    std::vector<int> rows;
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) {
-        if ((pixels[static_cast<std::size_t>(y * width_ + x)] & 0xFFFFFF) == colour) {
-          rows.push_back(y);
-          break;
-        }
-      }
-    }
-    return rows;
-  }
-
- private:
-  int width_;
-  int height_;
-  HDC dc_;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-  std::uint32_t* bits_ = nullptr;
-};
-
 // The label paints itself: its whole rectangle, with its caption in black on
 // one line, from the left edge and centred vertically.
 TEST_F(MainWindowTest, NameLabelPaintsItsCaptionInBlackFromTheLeftCentredVertically) {
@@ -350,6 +298,64 @@ TEST_F(MainWindowTest, ClickOnAnEmptyListTellsTheUserAndRenamesNothing) {
   EXPECT_TRUE(services_.renames.empty());
   EXPECT_TRUE(services_.notices.empty());
   EXPECT_EQ(services_.emptyListMessages, 1);
+}
+
+// Another program may ask the window to close between two renames, through
+// the system menu's command (as the close box, Alt+F4 and Esc do) or
+// WM_CLOSE itself: the run goes on to its notice, and the window closes
+// only when asked again after it.
+TEST_F(MainWindowTest, NoRequestToCloseEndsARun) {
+  ui::WriteBoxText(MemberWindow(Member::kFileListBox), "C:\\a.jpg\r\nC:\\b.jpg\r\n");
+  ui::WriteBoxText(MemberWindow(Member::kBaseNameBox), "trip");
+  services_.duringRename = [this] {
+    if (services_.renames.size() == 1) SendMessageW(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (services_.renames.size() == 2) SendMessageW(Handle(), WM_CLOSE, 0, 0);
+  };
+  SendMessageA(MemberWindow(Member::kRenameButton), BM_CLICK, 0, 0);
+  PumpMessages();
+  EXPECT_EQ(services_.renames.size(), 2u);
+  EXPECT_EQ(services_.notices, std::vector<std::string>{"OK"});
+  EXPECT_EQ(destroyed_, 0);
+  ASSERT_NE(window_->Handle(), nullptr);
+
+  SendMessageW(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(destroyed_, 1);
+}
+
+// Drops the shell's file list of `paths` on the file list, through the drop
+// target registered for it, as OLE hands a drop from another program on to
+// it inside whatever message loop the window's thread runs then. The
+// platform keeps the registered target in the window's property
+// "OleDropTargetInterface" (Windows and Wine alike; no documented call hands
+// it out).
+void DropOnList(HWND list, const std::vector<std::string>& paths) {
+  auto* target = static_cast<IDropTarget*>(GetPropW(list, L"OleDropTargetInterface"));
+  ASSERT_NE(target, nullptr) << "no drop target registered for the list";
+  auto data = test_support::FakeDataObject::FileList(paths);
+  const POINTL point{10, 10};
+  DWORD effect = DROPEFFECT_COPY;
+  target->DragEnter(data.Interface(), MK_LBUTTON, point, &effect);
+  effect = DROPEFFECT_COPY;
+  target->Drop(data.Interface(), 0, point, &effect);
+}
+
+// A drop served between renames or while the notice shows changes neither
+// the list nor the run; the same drop afterwards fills the list.
+TEST_F(MainWindowTest, ADropDuringARunOrItsNoticeLeavesTheListAsItWas) {
+  const std::string list = "C:\\a.jpg\r\nC:\\b.jpg\r\n";
+  ui::WriteBoxText(MemberWindow(Member::kFileListBox), list);
+  ui::WriteBoxText(MemberWindow(Member::kBaseNameBox), "trip");
+  HWND listBox = MemberWindow(Member::kFileListBox);
+  services_.duringRename = [listBox] { DropOnList(listBox, {"C:\\dropped during the run.jpg"}); };
+  services_.duringNotice = [listBox] { DropOnList(listBox, {"C:\\dropped on the notice.jpg"}); };
+  SendMessageA(MemberWindow(Member::kRenameButton), BM_CLICK, 0, 0);
+  PumpMessages();
+  ASSERT_EQ(services_.notices.size(), 1u);
+  EXPECT_EQ(services_.renames.size(), 2u);
+  EXPECT_EQ(ui::ReadBoxText(listBox), list);
+
+  DropOnList(listBox, {"C:\\dropped after.jpg"});
+  EXPECT_EQ(ui::ReadBoxText(listBox), "C:\\dropped after.jpg");
 }
 
 TEST_F(MainWindowTest, EscClosesTheWindowFromEveryMember) {
