@@ -84,19 +84,29 @@ class Session:
         return {**cls.env(), "LC_ALL": locale}
 
 
+# The status Wine itself ends a process with when its loader or its link to
+# the wine server gives up on it ("wine: cannot use directory ...", say).
+WINE_GAVE_UP = 1
+
+
 def read_with(exe, attempts=3):
     """The output of a reading tool (it only looks at the tool's window).
 
-    Once in several full test runs such a reader ended under Wine with
-    status 1, a status none of its own code returns, while the window it
-    read was there; a failed read is made again, and reported on the error
-    output, before it counts as a failure of the test."""
+    Once in several full test runs such a reader ended with status 1 while the
+    window it read was there. Its own code returns only 0, and a crash ends
+    with the exception's code; 1 is Wine's own exit on a fatal error, whose
+    reason goes to the error output. 1,700 reads made under load, four to
+    sixteen at once, while the tool was started and killed over and over, did
+    not show it again, so it is taken for Wine's: that status alone is read
+    again, each time printed with the error output; any other fails at once."""
     for attempt in range(1, attempts + 1):
         result = subprocess.run([Session.loader(), exe], env=Session.env(), capture_output=True,
                                 stdin=subprocess.DEVNULL, timeout=60)
         if result.returncode == 0:
             return result.stdout
         failure = f"{exe.name} ended with status {result.returncode}: {result.stderr.decode(errors='replace')}"
+        if result.returncode != WINE_GAVE_UP:
+            raise AssertionError(failure)
         print(f"attempt {attempt}: {failure}", file=sys.stderr)
     raise AssertionError(failure)
 
