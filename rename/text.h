@@ -23,8 +23,10 @@ using TextView = std::string_view;
 // storage is the only other maker.
 class TerminatedView {
  public:
-  // Implicit: every Text is one.
+  // Implicit: every Text is one that outlives the view. A temporary Text
+  // would end with the statement and leave the view dangling.
   TerminatedView(const Text& text) : view_(text) {}
+  TerminatedView(const Text&& text) = delete;
 
   const char* CStr() const { return view_.data(); }
   TextView View() const { return view_; }

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tests/support/code_pages.h"
@@ -18,6 +19,12 @@ using code_pages::kJapanese;
 using code_pages::kWestern;
 
 namespace {
+
+// A view of a named Text is made as of old; one of a temporary, which would
+// dangle after its statement, does not compile.
+static_assert(std::is_convertible_v<const batch::Text&, batch::TerminatedView>);
+static_assert(!std::is_constructible_v<batch::TerminatedView, batch::Text&&>);
+static_assert(!std::is_constructible_v<batch::TerminatedView, const batch::Text&&>);
 
 std::vector<std::string> Lines(std::string_view text, const batch::LeadBytes& leadBytes = kGbk) {
   std::vector<std::string> lines;
