@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "ui/system_library.h"
+
 namespace app {
 
 namespace {
@@ -13,15 +15,10 @@ constexpr DWORD kSearchSystem32 = 0x00000800;
 }  // namespace
 
 void RestrictDllSearchToSystem() {
-  // kernel32 is loaded in every process; its handle is not reference counted.
-  const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-  if (kernel == nullptr) return;
-  const FARPROC found = GetProcAddress(kernel, "SetDefaultDllDirectories");
-  if (found == nullptr) return;
-  // Through void(*)(): a cast between unrelated function types says so plainly.
-  const auto call = reinterpret_cast<SetDefaultDllDirectoriesCall>(reinterpret_cast<void (*)()>(found));
+  const auto call =
+      ui::LoadedSystemFunction<SetDefaultDllDirectoriesCall>(L"kernel32.dll", "SetDefaultDllDirectories");
   // On failure the search stays as it was; the program runs on.
-  call(kSearchSystem32);
+  if (call != nullptr) call(kSearchSystem32);
 }
 
 }  // namespace app

@@ -9,6 +9,10 @@
 
 namespace batch {
 
+// GBK: the code page of the program's own texts, which every Windows has,
+// and the system code page of Simplified Chinese Windows.
+inline constexpr unsigned kGbkCodePage = 936;
+
 class LeadBytes {
  public:
   // Code page 936 (GBK) as the program reads it: every byte of 0x80 and

@@ -3,58 +3,21 @@
 #include <ole2.h>
 #include <oleacc.h>
 
-#include <algorithm>
-#include <cwchar>
 #include <new>
 #include <utility>
 
+#include "ui/accessible_iid.h"
 #include "ui/com_ptr.h"
 #include "ui/program_text.h"
+#include "ui/system_library.h"
 
 namespace ui {
 
 namespace {
 
-// IID_IAccessible. mingw-w64's oleacc import library exports the name as an
-// import thunk rather than the GUID, so it is spelled out here.
-constexpr IID kIidAccessible = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
-
 using CreateStdAccessibleObjectCall = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 using LresultFromObjectCall = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
 using SysAllocStringCall = BSTR(WINAPI*)(const OLECHAR*);
-
-// A DLL of the system directory, by its full path: never one of that name
-// beside the program.
-class SystemLibrary {
- public:
-  constexpr SystemLibrary() = default;
-  ~SystemLibrary() {
-    if (module_ != nullptr) FreeLibrary(module_);
-  }
-  SystemLibrary(const SystemLibrary&) = delete;
-  SystemLibrary& operator=(const SystemLibrary&) = delete;
-
-  void Load(const wchar_t* name) {
-    wchar_t path[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(path, MAX_PATH);
-    const std::size_t nameLength = std::wcslen(name);
-    if (length == 0 || length + 1 + nameLength + 1 > MAX_PATH) return;
-    path[length] = L'\\';
-    std::copy(name, name + nameLength + 1, path + length + 1);
-    module_ = LoadLibraryW(path);
-  }
-
-  template <typename Call>
-  Call Function(const char* name) const {
-    // Through void(*)(): a cast between unrelated function types says so plainly.
-    return module_ == nullptr
-               ? nullptr
-               : reinterpret_cast<Call>(reinterpret_cast<void (*)()>(GetProcAddress(module_, name)));
-  }
-
- private:
-  HMODULE module_ = nullptr;
-};
 
 // The calls of the platform's accessibility library and of the automation
 // library that allocates the names it hands out. Loaded on the first request

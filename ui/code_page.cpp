@@ -2,14 +2,8 @@
 
 namespace ui {
 
-namespace {
-
-constexpr UINT kGbkCodePage = 936;
-
-}  // namespace
-
 batch::LeadBytes LeadBytesOfCodePage(UINT codePage) {
-  if (codePage == kGbkCodePage) return batch::LeadBytes::Gbk();
+  if (codePage == batch::kGbkCodePage) return batch::LeadBytes::Gbk();
   return batch::LeadBytes::Where(
       [codePage](unsigned char byte) { return IsDBCSLeadByteEx(codePage, byte) != FALSE; });
 }

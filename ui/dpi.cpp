@@ -2,22 +2,14 @@
 
 #include <utility>
 
+#include "ui/system_library.h"
+
 namespace ui {
 
 namespace {
 
 using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
 using AdjustWindowRectExForDpiCall = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-
-// A function of user32 that Windows 7 may lack; null where it does.
-template <typename Call>
-Call NewerUserCall(const char* name) {
-  // user32 is loaded in every windowed process; its handle is not counted.
-  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  const FARPROC found = user32 != nullptr ? GetProcAddress(user32, name) : nullptr;
-  // Through void(*)(): a cast between unrelated function types says so plainly.
-  return reinterpret_cast<Call>(reinterpret_cast<void (*)()>(found));
-}
 
 // The device context of the screen for one scope.
 class ScreenDc {
@@ -41,7 +33,8 @@ int MulDivOrKeep(int value, int numerator, int denominator) {
 // The frame's width and height at `dpi`. Without the Windows 10 call the
 // frame is the one at the system's dpi, scaled.
 Extent FrameAt(DWORD style, DWORD exStyle, int dpi) {
-  const auto adjustForDpi = NewerUserCall<AdjustWindowRectExForDpiCall>("AdjustWindowRectExForDpi");
+  const auto adjustForDpi =
+      LoadedSystemFunction<AdjustWindowRectExForDpiCall>(L"user32.dll", "AdjustWindowRectExForDpi");
   RECT rect{0, 0, 0, 0};
   if (adjustForDpi != nullptr && adjustForDpi(&rect, style, FALSE, exStyle, static_cast<UINT>(dpi))) {
     return {rect.right - rect.left, rect.bottom - rect.top};
@@ -62,7 +55,7 @@ int SystemDpi() {
 }
 
 int DpiOfWindow(HWND window) {
-  const auto getDpiForWindow = NewerUserCall<GetDpiForWindowCall>("GetDpiForWindow");
+  const auto getDpiForWindow = LoadedSystemFunction<GetDpiForWindowCall>(L"user32.dll", "GetDpiForWindow");
   const UINT dpi = getDpiForWindow != nullptr ? getDpiForWindow(window) : 0;
   return dpi > 0 ? static_cast<int>(dpi) : SystemDpi();
 }

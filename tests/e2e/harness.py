@@ -33,6 +33,8 @@ NAME_LABEL, BASE_NAME_BOX, RENAME_BUTTON, FILE_LIST_BOX = 1, 2, 3, 4
 GBK = "gbk"
 WINDOW_TITLE = "文件批量更名工具"
 NOTICE_CAPTION = "信息："
+# The list's text at start: the hint, indented on its seventh line.
+HINT = "\r\n" * 6 + " " * 25 + "把文件拖到这里"
 
 
 def windows_path(path):

@@ -4,10 +4,9 @@ interface, and the list's value is still its text."""
 
 import unittest
 
-from harness import (BASE_NAME_BOX, FILE_LIST_BOX, GBK, RENAME_BUTTON, ToolTestCase, accessible_members, probe,
+from harness import (BASE_NAME_BOX, FILE_LIST_BOX, GBK, HINT, RENAME_BUTTON, ToolTestCase, accessible_members, probe,
                      wait_until)
 
-HINT = "\r\n" * 6 + " " * 25 + "把文件拖到这里"
 ROLE_SYSTEM_TEXT = 42
 
 

@@ -7,11 +7,10 @@ import unittest
 
 import subprocess
 
-from harness import (BASE_NAME_BOX, BUILD, FILE_LIST_BOX, NAME_LABEL, NOTICE_CAPTION, RENAME_BUTTON, WINDOW_TITLE,
+from harness import (BASE_NAME_BOX, BUILD, FILE_LIST_BOX, HINT, NAME_LABEL, NOTICE_CAPTION, RENAME_BUTTON, WINDOW_TITLE,
                      Session, ToolTestCase, probe, wait_until, windows_path)
 from test_drop import DragSource
 
-HINT = "\r\n" * 6 + " " * 25 + "把文件拖到这里"
 PASTE_TEXT_EXE = BUILD / "tests" / "paste_text.exe"
 ONE_FAILED_OF_ONE = "OK\r\n1 个文件未能重命名（共 1 个）"
 

@@ -6,11 +6,12 @@ import signal
 import subprocess
 import unittest
 
+import harness
 from harness import (BASE_NAME_BOX, BUILD, FILE_LIST_BOX, GBK, NOTICE_CAPTION, RENAME_BUTTON, Session,
                      ToolTestCase, button_held, probe, wait_until, windows_path, xdotool)
 
 DRAG_SOURCE_EXE = BUILD / "tests" / "drag_source.exe"
-HINT = b"\r\n" * 6 + b" " * 25 + "把文件拖到这里".encode(GBK)
+HINT = harness.HINT.encode(GBK)
 
 # The drag source sits in the screen's top-left corner, clear of the centred tool.
 SOURCE_AT = (20, 20)

@@ -4,13 +4,14 @@ import shutil
 import subprocess
 import unittest
 
+import harness
 from harness import (BASE_NAME_BOX, BUILD, FILE_LIST_BOX, GBK, NOTICE_CAPTION, RENAME_BUTTON, TOOL_EXE,
                      WINDOW_TITLE, Session, ToolTestCase, probe, wait_until, windows_path, xdotool)
 
 PRINT_PROGRAM_PATH_EXE = BUILD / "tests" / "print_program_path.exe"
 IDOK = 1
 
-HINT = b"\r\n" * 6 + b" " * 25 + "把文件拖到这里".encode(GBK)
+HINT = harness.HINT.encode(GBK)
 
 
 def empty_list(tool):

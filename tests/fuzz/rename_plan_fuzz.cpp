@@ -30,6 +30,7 @@
 #include "rename/batch_rename.h"
 #include "rename/rename_plan.h"
 #include "rename/text.h"
+#include "tests/support/code_pages.h"
 #include "tests/support/memory_file_system.h"
 
 namespace {
@@ -43,7 +44,7 @@ struct CodePage {
 constexpr CodePage kCodePages[] = {
     {"936", [](unsigned char byte) { return byte >= 0x80; }},
     {"1252", [](unsigned char) { return false; }},
-    {"932", [](unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }},
+    {"932", code_pages::LeadsOn932},
 };
 
 const CodePage* currentCodePage = &kCodePages[0];

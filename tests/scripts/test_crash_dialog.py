@@ -6,26 +6,22 @@ session, so it holds the display that every Wine test locks, and it leaves
 the session running with the dialog off."""
 
 import os
-import subprocess
 import unittest
 from pathlib import Path
 
-SESSION = Path(__file__).resolve().parents[2] / "scripts" / "wine-session"
+import wine_session_calls
+
 BUILD = Path(os.environ["BATCH_RENAME_BUILD"])
 KEY = r"HKCU\Software\Wine\WineDbg"
 TURNED_OFF = r"ShowCrashDialog\s+REG_DWORD\s+0x0\b"
 
 
 def session(command):
-    subprocess.run([SESSION, BUILD, command], check=True, stdin=subprocess.DEVNULL,
-                   stdout=subprocess.DEVNULL, timeout=300)
+    wine_session_calls.session(BUILD, command)
 
 
 def wine(*args):
-    """Runs a Wine program in the session's environment."""
-    script = 'eval "$("$0" "$1" env)"; shift; exec "$WINELOADER" "$@"'
-    return subprocess.run(["bash", "-c", script, SESSION, BUILD, *args], stdin=subprocess.DEVNULL,
-                          capture_output=True, encoding="gbk", errors="replace", timeout=120)
+    return wine_session_calls.wine(BUILD, *args)
 
 
 class CrashDialogTest(unittest.TestCase):

@@ -14,23 +14,20 @@ import time
 import unittest
 from pathlib import Path
 
+import wine_session_calls
+
 ROOT = Path(__file__).resolve().parents[2]
-SESSION = ROOT / "scripts" / "wine-session"
 AT_DISPLAY_SCALE = ROOT / "tests" / "tools" / "at-display-scale.sh"
 BUILD = Path(os.environ["BATCH_RENAME_BUILD"])
 KEY = r"HKCU\Control Panel\Desktop"
 
 
 def session(command):
-    subprocess.run([SESSION, BUILD, command], check=True, stdin=subprocess.DEVNULL,
-                   stdout=subprocess.DEVNULL, timeout=300)
+    wine_session_calls.session(BUILD, command)
 
 
 def wine(*args):
-    """Runs a Wine program in the session's environment."""
-    script = 'eval "$("$0" "$1" env)"; shift; exec "$WINELOADER" "$@"'
-    return subprocess.run(["bash", "-c", script, SESSION, BUILD, *args], stdin=subprocess.DEVNULL,
-                          capture_output=True, encoding="gbk", errors="replace", timeout=120)
+    return wine_session_calls.wine(BUILD, *args)
 
 
 def scale():

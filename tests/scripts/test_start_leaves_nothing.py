@@ -14,9 +14,10 @@ import time
 import unittest
 from pathlib import Path
 
+import wine_session_calls
+
 ROOT = Path(__file__).resolve().parents[2]
 BUILD = Path(os.environ["BATCH_RENAME_BUILD"])
-SESSION = ROOT / "scripts" / "wine-session"
 # A program of this tree that prints a line and ends.
 QUICK_PROGRAM = BUILD / "tests" / "print_program_path.exe"
 
@@ -43,9 +44,8 @@ def processes_of(prefix):
 
 class StartLeavesNothingTest(unittest.TestCase):
     def setUp(self):
-        subprocess.run([SESSION, BUILD, "start"], check=True, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, timeout=300)
-        exports = subprocess.run([SESSION, BUILD, "env"], check=True, capture_output=True, text=True,
+        wine_session_calls.session(BUILD, "start")
+        exports = subprocess.run([wine_session_calls.SESSION, BUILD, "env"], check=True, capture_output=True, text=True,
                                  timeout=60).stdout
         self.display = next(line.split("=", 1)[1] for line in exports.splitlines()
                             if line.startswith("export DISPLAY="))

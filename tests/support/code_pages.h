@@ -15,7 +15,9 @@ inline constexpr batch::LeadBytes kWestern = batch::LeadBytes::None();
 
 // 932, Japanese Windows (Shift_JIS): 0x81-0x9F and 0xE0-0xFC lead; the
 // half-width katakana 0xA1-0xDF are characters of one byte.
-inline constexpr batch::LeadBytes kJapanese = batch::LeadBytes::Where(
-    [](unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); });
+constexpr bool LeadsOn932(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+inline constexpr batch::LeadBytes kJapanese = batch::LeadBytes::Where(LeadsOn932);
 
 }  // namespace code_pages

@@ -10,13 +10,12 @@
 #include <string>
 
 #include "tests/tools/utf8_text.h"
+#include "ui/accessible_iid.h"
 
 namespace {
 
 using test_tools::HexOfUtf8;
-
-// IID_IAccessible; mingw-w64's import library gives a thunk for the name.
-constexpr IID kIidAccessible = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+using ui::kIidAccessible;
 
 // A BSTR for one scope.
 class Bstr {

@@ -9,20 +9,36 @@
 
 #include "rename/program_texts.h"
 #include "tests/win32/no_renames.h"
+#include "ui/accessible_iid.h"
 #include "ui/main_window.h"
 #include "ui/program_text.h"
+#include "ui/system_library.h"
 
 using test_support::NoRenames;
+using ui::kIidAccessible;
 using ui::Member;
 
 namespace {
-
-constexpr IID kIidAccessible = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
 
 std::wstring TakeText(BSTR text) {
   std::wstring taken = text != nullptr ? text : L"";
   SysFreeString(text);
   return taken;
+}
+
+// The list's object as a client gets it, through WM_GETOBJECT; null when
+// there is none.
+IAccessible* ObjectOf(HWND list) {
+  const LRESULT answer = SendMessageW(list, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+  using ObjectFromLresultCall = HRESULT(WINAPI*)(LRESULT, REFIID, WPARAM, void**);
+  const auto objectFromLresult =
+      ui::LoadedSystemFunction<ObjectFromLresultCall>(L"oleacc.dll", "ObjectFromLresult");
+  IAccessible* object = nullptr;
+  if (answer == 0 || objectFromLresult == nullptr ||
+      FAILED(objectFromLresult(answer, kIidAccessible, 0, reinterpret_cast<void**>(&object)))) {
+    return nullptr;
+  }
+  return object;
 }
 
 TEST(FileListAccessibleObject, IsMadeOnlyWhenAClientFirstAsksAndNamesTheList) {
@@ -31,18 +47,9 @@ TEST(FileListAccessibleObject, IsMadeOnlyWhenAClientFirstAsksAndNamesTheList) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(GetModuleHandleW(L"oleacc.dll"), nullptr) << "oleacc.dll was loaded before any client asked";
 
-  HWND list = window->MemberWindow(Member::kFileListBox);
-  const LRESULT answer = SendMessageW(list, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
-  ASSERT_NE(answer, 0);
-  const HMODULE oleacc = GetModuleHandleW(L"oleacc.dll");
-  ASSERT_NE(oleacc, nullptr);
-
-  using ObjectFromLresultCall = HRESULT(WINAPI*)(LRESULT, REFIID, WPARAM, void**);
-  const auto objectFromLresult = reinterpret_cast<ObjectFromLresultCall>(
-      reinterpret_cast<void (*)()>(GetProcAddress(oleacc, "ObjectFromLresult")));
-  ASSERT_NE(objectFromLresult, nullptr);
-  IAccessible* object = nullptr;
-  ASSERT_EQ(objectFromLresult(answer, kIidAccessible, 0, reinterpret_cast<void**>(&object)), S_OK);
+  IAccessible* object = ObjectOf(window->MemberWindow(Member::kFileListBox));
+  ASSERT_NE(object, nullptr);
+  EXPECT_NE(GetModuleHandleW(L"oleacc.dll"), nullptr);
 
   VARIANT self{};
   self.vt = VT_I4;

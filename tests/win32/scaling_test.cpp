@@ -16,6 +16,7 @@
 #include "ui/main_window.h"
 #include "ui/program_text.h"
 #include "ui/scaled_layout.h"
+#include "ui/system_library.h"
 
 using test_support::MemoryCanvas;
 using test_support::NoRenames;
@@ -71,8 +72,7 @@ Placement PlacementOf(const ScaleRow& row, Member member) {
 // gives them for the window's styles.
 SIZE FrameAt(HWND window, UINT dpi) {
   using Call = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-  const auto adjust = reinterpret_cast<Call>(reinterpret_cast<void (*)()>(
-      GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+  const auto adjust = ui::LoadedSystemFunction<Call>(L"user32.dll", "AdjustWindowRectExForDpi");
   RECT rect{0, 0, 0, 0};
   const auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
   const auto exStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
@@ -163,8 +163,7 @@ class Scaling : public testing::Test {
 
 TEST_F(Scaling, TheWindowOpensAtTheDisplaysScaleWithEveryMemberClientAndFontScaled) {
   using DpiCall = UINT(WINAPI*)(HWND);
-  const auto dpiForWindow = reinterpret_cast<DpiCall>(
-      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  const auto dpiForWindow = ui::LoadedSystemFunction<DpiCall>(L"user32.dll", "GetDpiForWindow");
   ASSERT_NE(dpiForWindow, nullptr);
   ASSERT_EQ(static_cast<int>(dpiForWindow(window_->Handle())), dpi_)
       << "the display is not at the scale asked for";
