@@ -1,5 +1,8 @@
-// What the C++ runtime's throw helpers do in this program, in the shipped
-// program and in every test program alike.
+// What the C++ runtime's throw helpers do in this program: in the shipped
+// program and in every program that links the rename core, which carries
+// this file (rename/CMakeLists.txt): the test programs and the tools that
+// read the window. Only the small test tools that link none of the program's
+// code keep the runtime's own helpers.
 //
 // libstdc++ calls these helpers when a request cannot be met. Its own
 // versions all live in one object that brings along the runtime's second,
