@@ -1,7 +1,9 @@
 // When a long run lets the window answer the system, and when it shows how
 // far the run is: at most every 100 ms, so that the run spends its time
 // renaming, and the progress only once the run has lasted half a second, so
-// that a short run looks exactly as it always has.
+// that a run shorter than that never changes the caption or the taskbar
+// button. A run past 100 ms is still disabled at its first answer, as any
+// longer run is.
 #pragma once
 
 #include <cstdint>

@@ -173,8 +173,11 @@ TEST_F(LongRun, TheWindowAnswersThroughoutAndItsCaptionShowsRisingProgressUntilT
   EXPECT_EQ(GetFocus(), window_->MemberWindow(Member::kRenameButton));
 }
 
+// About 150 ms against the half second after which progress shows: a loaded
+// machine would have to slow each 50 ms rename down more than threefold. The
+// run still passes 100 ms, so the window is disabled and enabled again.
 TEST_F(LongRun, AShortRunShowsNoProgressAtAll) {
-  Start(120, 3);
+  Start(50, 3);
   Watcher watcher(window_->Handle(), 5);
   Click();
   const std::vector<Watcher::Sample>& samples = watcher.Stop();
