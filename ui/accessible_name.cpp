@@ -56,6 +56,32 @@ AccessibilityCalls accessibility;
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
+// The child an automation call names: itself where the argument is left out
+// or is CHILDID_SELF as a scripting client passes it (a short or a long,
+// possibly by reference).
+bool NamesSelf(const VARIANT& child) {
+  switch (child.vt) {
+    case VT_ERROR:
+      return child.scode == DISP_E_PARAMNOTFOUND;
+    case VT_I2:
+      return child.iVal == CHILDID_SELF;
+    case VT_I4:
+      return child.lVal == CHILDID_SELF;
+    case VT_BYREF | VT_VARIANT:
+      return child.pvarVal != nullptr && NamesSelf(*child.pvarVal);
+    default:
+      return false;
+  }
+}
+
+// A property read of accName for the object itself, through IDispatch.
+bool AsksOwnName(DISPID id, WORD flags, const DISPPARAMS* parameters) {
+  if (id != DISPID_ACC_NAME || (flags & DISPATCH_PROPERTYGET) == 0) return false;
+  if (parameters == nullptr) return true;
+  if (parameters->cNamedArgs != 0 || parameters->cArgs > 1) return false;
+  return parameters->cArgs == 0 || NamesSelf(parameters->rgvarg[0]);
+}
+
 // The platform's accessible object of a control, with a name of its own.
 // Lives as long as anyone holds a reference.
 class NamedAccessible final : private IAccessible {
@@ -156,7 +182,8 @@ class NamedAccessible final : private IAccessible {
     return standard_->put_accValue(child, value);
   }
 
-  // IDispatch, for clients that reach the object through automation.
+  // IDispatch, for clients that reach the object through automation: the
+  // name answers as get_accName does, everything else as the platform's.
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
     return standard_->GetTypeInfoCount(count);
   }
@@ -169,6 +196,14 @@ class NamedAccessible final : private IAccessible {
   }
   HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* parameters,
                                    VARIANT* result, EXCEPINFO* exception, UINT* badArgument) override {
+    if (AsksOwnName(id, flags, parameters)) {
+      if (result == nullptr) return S_OK;
+      BSTR name = accessibility.allocString(name_.Get());
+      if (name == nullptr) return E_OUTOFMEMORY;
+      result->vt = VT_BSTR;
+      result->bstrVal = name;
+      return S_OK;
+    }
     return standard_->Invoke(id, iid, locale, flags, parameters, result, exception, badArgument);
   }
 

@@ -68,4 +68,36 @@ TEST(FileListAccessibleObject, IsMadeOnlyWhenAClientFirstAsksAndNamesTheList) {
   object->Release();
 }
 
+// A client that reads the name through automation (IDispatch::Invoke), as a
+// script does, hears the same name: with the child given as a long or a
+// short, or left out.
+TEST(FileListAccessibleObject, GivesTheSameNameThroughAutomation) {
+  NoRenames services;
+  const auto window = ui::MainWindow::Create(GetModuleHandleW(nullptr), services, {}, [] {});
+  ASSERT_NE(window, nullptr);
+  IAccessible* object = ObjectOf(window->MemberWindow(Member::kFileListBox));
+  ASSERT_NE(object, nullptr);
+
+  VARIANT asLong{};
+  asLong.vt = VT_I4;
+  asLong.lVal = CHILDID_SELF;
+  VARIANT asShort{};
+  asShort.vt = VT_I2;
+  asShort.iVal = CHILDID_SELF;
+  VARIANT leftOut{};
+  leftOut.vt = VT_ERROR;
+  leftOut.scode = DISP_E_PARAMNOTFOUND;
+  for (VARIANT child : {asLong, asShort, leftOut}) {
+    SCOPED_TRACE("child of type " + std::to_string(child.vt));
+    DISPPARAMS arguments{&child, nullptr, 1, 0};
+    VARIANT result{};
+    EXPECT_EQ(object->Invoke(DISPID_ACC_NAME, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &arguments,
+                             &result, nullptr, nullptr),
+              S_OK);
+    ASSERT_EQ(result.vt, VT_BSTR);
+    EXPECT_EQ(TakeText(result.bstrVal), ui::ProgramText(texts::kFileListName).Get());
+  }
+  object->Release();
+}
+
 }  // namespace
