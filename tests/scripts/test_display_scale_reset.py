@@ -56,22 +56,38 @@ class DisplayScaleResetTest(unittest.TestCase):
 
         self.assertEqual(scale(), 96)
 
-    def test_a_start_after_a_killed_scaling_run_sets_the_scale_back(self):
+    def kill_a_scaling_run_at_144_dpi(self):
+        """Runs the scaling script and kills it, with its process group, once
+        the scale is 144 dpi, as CTest ends a test that overran: no trap of
+        the script runs."""
         owner = BUILD / "wine" / "scale-owner"
         run = subprocess.Popen([AT_DISPLAY_SCALE, BUILD, "144", "sleep", "120"], stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         self.addCleanup(run.wait, timeout=30)
         self.addCleanup(lambda: run.poll() is None and os.killpg(run.pid, signal.SIGKILL))
-        deadline = time.monotonic() + 60
+        deadline = time.monotonic() + 120
         while not (owner.exists() and scale() == 144):
             self.assertIsNone(run.poll(), "the scaling script ended early")
             self.assertLess(time.monotonic(), deadline, "the scale never reached 144 dpi")
             time.sleep(0.2)
-
-        # As CTest ends a test that overran: no trap of the script runs.
         os.killpg(run.pid, signal.SIGKILL)
         run.wait(timeout=30)
         self.assertEqual(scale(), 144, "nothing was left behind to set back")
+        return owner
+
+    def test_a_start_after_a_killed_scaling_run_sets_the_scale_back(self):
+        owner = self.kill_a_scaling_run_at_144_dpi()
+
+        session("start")
+
+        self.assertEqual(scale(), 96)
+        self.assertFalse(owner.exists())
+
+    def test_a_scaling_run_killed_with_the_display_it_started_leaves_a_session_that_starts(self):
+        # Stopped, the session is started by the scaling script itself, and
+        # its virtual display dies with the script's process group.
+        session("stop")
+        owner = self.kill_a_scaling_run_at_144_dpi()
 
         session("start")
 
