@@ -1,5 +1,7 @@
 #include "ui/long_path.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {

@@ -1,6 +1,6 @@
-// When a full path needs the long-path prefix: the plain wide file calls take
-// a path of fewer than MAX_PATH (260) units, terminating NUL included, unless
-// the machine has turned long paths on, which Windows leaves off. A longer
+// When a full path needs the long-path prefix: the plain file calls take a
+// path of at most 259 units (MAX_PATH, 260, counts the terminating NUL)
+// unless the machine has turned long paths on, which Windows leaves off. A longer
 // full path keeps its meaning only with "\\?\" (or "\\?\UNC\" for a share),
 // and that prefix turns off the normalisation the plain call applies, so it
 // is only ever put before a path GetFullPathNameW has already normalised.
