@@ -1,7 +1,8 @@
 // The real main window and the program's own rename in a process whose code
 // page is UTF-8, as the shipped program's manifest makes it: names in every
-// script are renamed, and a name holding an unpaired surrogate, which UTF-8
-// cannot hold, fails alone and is counted, never renaming another file.
+// script are renamed, and a name UTF-8 cannot hold (an unpaired surrogate, a
+// character cut by the last three bytes) fails and is counted, never
+// renaming another file.
 
 #include <windows.h>
 
@@ -48,6 +49,13 @@ std::wstring Utf16Of(const std::string& utf8) {
   text.resize(static_cast<std::size_t>(MultiByteToWideChar(
       CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), static_cast<int>(text.size()))));
   return text;
+}
+
+// "OK", CR LF, "k 个文件未能重命名（共 n 个）": the program's texts are GBK.
+std::string FailedNotice(int failed, int attempted) {
+  return "OK\r\n" + std::to_string(failed) +
+         " \xb8\xf6\xce\xc4\xbc\xfe\xce\xb4\xc4\xdc\xd6\xd8\xc3\xfc\xc3\xfb\xa3\xa8\xb9\xb2 " +
+         std::to_string(attempted) + " \xb8\xf6\xa3\xa9";
 }
 
 std::vector<std::string> Names(const std::string& folder) {
@@ -111,12 +119,21 @@ TEST_F(Utf8ProcessTest, AnUnpairedSurrogateFailsAloneAndNamesNoOtherFile) {
   ASSERT_TRUE(real_folder::WriteNewFile(folder_.Path() + "\\" + replacement, replacement));
   ASSERT_TRUE(real_folder::WriteNewFile(folder_.Path() + "\\b.jpg", "b.jpg"));
   Run(ListOf({L"a\xd800.jpg", L"b.jpg"}), L"n");
-  // "OK", CR LF, "1 个文件未能重命名（共 2 个）": the program's texts are GBK.
-  ASSERT_EQ(services_.notices,
-            std::vector<std::string>{
-                "OK\r\n1 \xb8\xf6\xce\xc4\xbc\xfe\xce\xb4\xc4\xdc\xd6\xd8\xc3\xfc\xc3\xfb\xa3\xa8"
-                "\xb9\xb2 2 \xb8\xf6\xa3\xa9"});
+  ASSERT_EQ(services_.notices, std::vector<std::string>{FailedNotice(1, 2)});
   EXPECT_EQ(Names(folder_.Path()), (std::vector<std::string>{replacement, "n2.jpg"}));
+}
+
+// The targets end in the first line's last three bytes, as on every code
+// page; where they cut a character in two (an emoji is four bytes) they are
+// no UTF-8, and every rename fails and is counted instead of naming a file
+// with U+FFFD.
+TEST_F(Utf8ProcessTest, LastThreeBytesThatCutACharacterRenameNothing) {
+  const std::string emoji = "a.\xf0\x9f\x98\x80";  // a.😀
+  ASSERT_TRUE(real_folder::WriteNewFile(folder_.Path() + "\\" + emoji, emoji));
+  ASSERT_TRUE(real_folder::WriteNewFile(folder_.Path() + "\\b.jpg", "b.jpg"));
+  Run(ListOf({Utf16Of(emoji), L"b.jpg"}), L"n");
+  ASSERT_EQ(services_.notices, std::vector<std::string>{FailedNotice(2, 2)});
+  EXPECT_EQ(Names(folder_.Path()), (std::vector<std::string>{emoji, "b.jpg"}));
 }
 
 }  // namespace
