@@ -31,27 +31,26 @@ bool IsNormalised(std::wstring_view path) {
   return true;
 }
 
-std::optional<std::wstring> Joined(std::wstring_view prefix, std::wstring_view rest) {
-  if (prefix.size() + rest.size() > kLongestPath) return std::nullopt;
-  std::wstring joined;
-  joined.reserve(prefix.size() + rest.size());
-  joined.append(prefix).append(rest);
-  return joined;
-}
-
 }  // namespace
 
-std::optional<std::wstring> PathForWideCall(std::wstring_view fullPath) {
+std::optional<LongPathPrefix> PrefixForWideCall(std::wstring_view fullPath) {
   if (fullPath.size() > kLongestPath) return std::nullopt;
   // Already in the namespace the caller chose: passed on as it is.
-  if (fullPath.starts_with(kLongPrefix) || fullPath.starts_with(kDevicePrefix)) return std::wstring(fullPath);
-  if (fullPath.size() <= kLongestPlainPath) return std::wstring(fullPath);
+  if (fullPath.starts_with(kLongPrefix) || fullPath.starts_with(kDevicePrefix)) return LongPathPrefix{};
+  if (fullPath.size() <= kLongestPlainPath) return LongPathPrefix{};
   if (!IsNormalised(fullPath)) return std::nullopt;
-  if (IsDriveAbsolute(fullPath)) return Joined(kLongPrefix, fullPath);
-  // \\server\share\... becomes \\?\UNC\server\share\...
-  if (fullPath.starts_with(kUncStart)) return Joined(kLongUncPrefix, fullPath.substr(kUncStart.size()));
-  // Neither a drive nor a share: what the plain call makes of it is left to it.
-  return std::wstring(fullPath);
+  LongPathPrefix needed;
+  if (IsDriveAbsolute(fullPath)) {
+    needed = {kLongPrefix, 0};
+  } else if (fullPath.starts_with(kUncStart)) {
+    // \\server\share\... becomes \\?\UNC\server\share\...
+    needed = {kLongUncPrefix, kUncStart.size()};
+  } else {
+    // Neither a drive nor a share: what the plain call makes of it is left to it.
+    return LongPathPrefix{};
+  }
+  if (fullPath.size() - needed.replaced + needed.prefix.size() > kLongestPath) return std::nullopt;
+  return needed;
 }
 
 }  // namespace ui

@@ -17,7 +17,10 @@ std::optional<std::wstring> WidePathOf(batch::TextView path) {
   const DWORD length = GetFullPathNameW(units->c_str(), room, full.data(), nullptr);
   if (length == 0 || length >= room) return std::nullopt;
   full.resize(length);
-  return PathForWideCall(full);
+  const std::optional<LongPathPrefix> prefix = PrefixForWideCall(full);
+  if (!prefix) return std::nullopt;
+  full.replace(0, prefix->replaced, prefix->prefix);
+  return full;
 }
 
 }  // namespace ui

@@ -5,7 +5,8 @@
 
 #include "ui/long_path.h"
 
-using ui::PathForWideCall;
+using ui::LongPathPrefix;
+using ui::PrefixForWideCall;
 
 namespace {
 
@@ -22,10 +23,17 @@ struct PrefixRow {
 
 void PrintTo(const PrefixRow& row, std::ostream* out) { *out << row.what; }
 
-class LongPathPrefix : public testing::TestWithParam<PrefixRow> {};
+class LongPathPrefixTable : public testing::TestWithParam<PrefixRow> {};
 
-TEST_P(LongPathPrefix, IsAddedOnlyWhereThePlainCallRefusesTheLength) {
-  EXPECT_EQ(PathForWideCall(GetParam().fullPath), GetParam().given);
+// The path with its prefix, as the wide call is given it.
+std::optional<std::wstring> Given(const std::wstring& fullPath) {
+  const std::optional<LongPathPrefix> prefix = PrefixForWideCall(fullPath);
+  if (!prefix) return std::nullopt;
+  return std::wstring(prefix->prefix) + fullPath.substr(prefix->replaced);
+}
+
+TEST_P(LongPathPrefixTable, IsAddedOnlyWhereThePlainCallRefusesTheLength) {
+  EXPECT_EQ(Given(GetParam().fullPath), GetParam().given);
 }
 
 const std::wstring kAtLimit = PathOf(259);
@@ -38,7 +46,7 @@ const std::wstring kLongestPrefixed = PathOf(ui::kLongestPath - 4);
 const std::wstring kLongestShare = PathOf(ui::kLongestPath - 6, L"\\\\nas\\s\\");
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, LongPathPrefix,
+    Table, LongPathPrefixTable,
     testing::Values(
         PrefixRow{"short", L"C:\\photos\\a.jpg", L"C:\\photos\\a.jpg"},
         PrefixRow{"259 units, the longest the plain call takes", kAtLimit, kAtLimit},
