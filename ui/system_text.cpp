@@ -13,17 +13,26 @@ namespace {
 bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// The text with every surrogate that is not half of a pair replaced by '?'.
-std::wstring WithoutUnpairedSurrogates(std::wstring_view text) {
-  std::wstring paired(text);
-  for (std::size_t i = 0; i < paired.size(); ++i) {
-    if (IsHighSurrogate(paired[i]) && i + 1 < paired.size() && IsLowSurrogate(paired[i + 1])) {
+// Where the first surrogate that is not half of a pair stands; npos if none.
+std::size_t FirstUnpairedSurrogate(std::wstring_view text, std::size_t from = 0) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       ++i;
-    } else if (IsHighSurrogate(paired[i]) || IsLowSurrogate(paired[i])) {
-      paired[i] = L'?';
+    } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
+      return i;
     }
   }
-  return paired;
+  return std::wstring_view::npos;
+}
+
+// The text with every unpaired surrogate replaced by '?'; copied only when
+// it holds one (a long list is megabytes).
+std::wstring_view WithoutUnpairedSurrogates(std::wstring_view text, std::wstring& room) {
+  std::size_t at = FirstUnpairedSurrogate(text);
+  if (at == std::wstring_view::npos) return text;
+  room.assign(text);
+  for (; at != std::wstring_view::npos; at = FirstUnpairedSurrogate(room, at + 1)) room[at] = L'?';
+  return room;
 }
 
 // What is left when the platform converts nothing: ASCII as it is (every
@@ -46,7 +55,8 @@ batch::Text BytesOf(std::wstring_view text, UINT codePage) {
   // A double-byte code page may need two bytes a unit, UTF-8 three: the
   // result must still be countable in an int.
   if (text.size() > static_cast<std::size_t>(INT_MAX / 3)) throw std::bad_alloc();
-  const std::wstring paired = WithoutUnpairedSurrogates(text);
+  std::wstring room;
+  const std::wstring_view paired = WithoutUnpairedSurrogates(text, room);
   const auto units = static_cast<int>(paired.size());
   const Conversion conversion = ConversionOf(codePage);
   const DWORD flags = conversion.fromUtf16Flags;

@@ -117,10 +117,13 @@ TEST_F(Utf8ProcessTest, AnUnpairedSurrogateFailsAloneAndNamesNoOtherFile) {
   // U+FFFD is what UTF-8's own conversion writes for the surrogate.
   const std::string replacement = "a\xef\xbf\xbd.jpg";
   ASSERT_TRUE(real_folder::WriteNewFile(folder_.Path() + "\\" + replacement, replacement));
-  ASSERT_TRUE(real_folder::WriteNewFile(folder_.Path() + "\\b.jpg", "b.jpg"));
-  Run(ListOf({L"a\xd800.jpg", L"b.jpg"}), L"n");
+  // The other line, 北京.jpg, is renamed: only the surrogate's line fails.
+  const std::string beijing = "\xe5\x8c\x97\xe4\xba\xac.jpg";
+  ASSERT_TRUE(real_folder::WriteNewFile(folder_.Path() + "\\" + beijing, beijing));
+  Run(ListOf({L"a\xd800.jpg", Utf16Of(beijing)}), L"n");
   ASSERT_EQ(services_.notices, std::vector<std::string>{FailedNotice(1, 2)});
   EXPECT_EQ(Names(folder_.Path()), (std::vector<std::string>{replacement, "n2.jpg"}));
+  EXPECT_EQ(real_folder::ReadWholeFile(folder_.Path() + "\\n2.jpg"), beijing);
 }
 
 // The targets end in the first line's last three bytes, as on every code
