@@ -13,26 +13,18 @@ namespace {
 bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// Where the first surrogate that is not half of a pair stands; npos if none.
-std::size_t FirstUnpairedSurrogate(std::wstring_view text, std::size_t from = 0) {
-  for (std::size_t i = from; i < text.size(); ++i) {
+// The text with every surrogate that is not half of a pair replaced by '?',
+// copied into `room` only when it holds one (a long list is megabytes).
+std::wstring_view WithoutUnpairedSurrogates(std::wstring_view text, std::wstring& room) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
     if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       ++i;
     } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
-      return i;
+      if (room.empty()) room.assign(text);
+      room[i] = L'?';
     }
   }
-  return std::wstring_view::npos;
-}
-
-// The text with every unpaired surrogate replaced by '?'; copied only when
-// it holds one (a long list is megabytes).
-std::wstring_view WithoutUnpairedSurrogates(std::wstring_view text, std::wstring& room) {
-  std::size_t at = FirstUnpairedSurrogate(text);
-  if (at == std::wstring_view::npos) return text;
-  room.assign(text);
-  for (; at != std::wstring_view::npos; at = FirstUnpairedSurrogate(room, at + 1)) room[at] = L'?';
-  return room;
+  return room.empty() ? text : room;
 }
 
 // What is left when the platform converts nothing: ASCII as it is (every
