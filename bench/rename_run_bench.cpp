@@ -2,7 +2,8 @@
 // tool's run (plan, BatchRename and the program's rename service, with the
 // progress the main window shows: its caption, its taskbar button and its
 // answering the system between renames, on a window of its own) against a
-// bare loop of MoveFileA over the same source and target pairs. The files are
+// bare loop of the same calls (conversion to UTF-16, GetFullPathNameW,
+// MoveFileW) over the same source and target pairs. The files are
 // made afresh before every timed run, and the two take turns going first, so
 // that neither always meets a warmer directory. Runs under Wine.
 //   rename_run_bench.exe [FILES] [REPETITIONS]
@@ -35,7 +36,7 @@ constexpr std::size_t kFilesPerFolder = 1'000;
 constexpr double kGoal = 0.99;
 constexpr char kBaseName[] = "renamed_";
 
-// The program's own rename service (MoveFileA behind its path-length guard);
+// The program's own rename service (MoveFileW on the full, long-path-ready paths);
 // only the notice is left out.
 class SilentRunServices final : public batch::RenameServices {
  public:
@@ -49,10 +50,25 @@ class SilentRunServices final : public batch::RenameServices {
   ui::Win32RunServices real_;
 };
 
+// One path through the calls the rename service makes, bare: turned into
+// UTF-16 (counted, then converted), made full (measured, then made) and
+// given the long-path prefix where its length needs it.
+std::wstring BareWidePath(const std::string& path) {
+  const auto bytes = static_cast<int>(path.size());
+  std::wstring units(static_cast<std::size_t>(
+                         MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path.data(), bytes, nullptr, 0)),
+                     L'\0');
+  MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path.data(), bytes, units.data(),
+                      static_cast<int>(units.size()));
+  std::wstring full(GetFullPathNameW(units.c_str(), 0, nullptr, nullptr), L'\0');
+  full.resize(GetFullPathNameW(units.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+  return full.size() < MAX_PATH ? full : L"\\\\?\\" + full;
+}
+
 std::size_t BareLoop(const std::vector<bench::RenamePair>& pairs) {
   std::size_t failed = 0;
   for (const bench::RenamePair& pair : pairs) {
-    if (!MoveFileA(pair.source.c_str(), pair.target.c_str())) ++failed;
+    if (!MoveFileW(BareWidePath(pair.source).c_str(), BareWidePath(pair.target).c_str())) ++failed;
   }
   return failed;
 }
@@ -60,7 +76,8 @@ std::size_t BareLoop(const std::vector<bench::RenamePair>& pairs) {
 std::size_t ToolRun(const std::string& listText, HWND window) {
   SilentRunServices silent;
   ui::ServicesWithProgress services(silent, window);
-  return static_cast<std::size_t>(batch::BatchRename(listText, kBaseName, ui::SystemLeadBytes(), services).failed);
+  return static_cast<std::size_t>(
+      batch::BatchRename(listText, kBaseName, ui::SystemLeadBytes(), services).failed);
 }
 
 // A shown window for the run's progress, as the main window shows it.
@@ -128,9 +145,9 @@ int main(int argc, char** argv) {
   const bench::Spread bare = bench::SpreadOf(bareMs);
   const bench::Spread create = bench::SpreadOf(createMs);
   std::printf("  %-30s %10s %10s %10s %12s\n", "case", "median ms", "min ms", "max ms", "files/s");
-  std::printf("  %-30s %10.1f %10.1f %10.1f %12.0f\n", "bare MoveFileA loop", bare.median, bare.min, bare.max,
+  std::printf("  %-30s %10.1f %10.1f %10.1f %12.0f\n", "bare MoveFileW loop", bare.median, bare.min, bare.max,
               filesPerSecond(bare.median));
-  std::printf("  %-30s %10.1f %10.1f %10.1f %12.0f\n", "BatchRename + MoveFileA", tool.median, tool.min,
+  std::printf("  %-30s %10.1f %10.1f %10.1f %12.0f\n", "BatchRename + MoveFileW", tool.median, tool.min,
               tool.max, filesPerSecond(tool.median));
   std::printf("  %-30s %10.1f %10.1f %10.1f %12.0f\n", "(making the files, untimed)", create.median,
               create.min, create.max, filesPerSecond(create.median));
@@ -139,7 +156,7 @@ int main(int argc, char** argv) {
   bench::PrintSummaryRow(
       "rename run, " + bench::Figure("%.0f", static_cast<double>(files)) + " files (files/s)",
       bench::Figure("%.0f", filesPerSecond(tool.median)),
-      bench::Figure("%.0f", filesPerSecond(bare.median)) + " bare MoveFileA loop",
+      bench::Figure("%.0f", filesPerSecond(bare.median)) + " bare MoveFileW loop",
       bench::Figure("%.3f", ratio), ">= 0.99 of the bare rate",
       faultless ? bench::Verdict(ratio >= kGoal) : "FAIL");
   DestroyWindow(window);

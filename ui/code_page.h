@@ -1,21 +1,45 @@
-// The system's ANSI code page, in which the list's text, the base name and
+// The process's ANSI code page, in which the list's text, the base name and
 // the file calls' paths are bytes: which of its bytes lead a two-byte
-// character.
+// character, and how its text turns into UTF-16 and back.
 #pragma once
 
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 #include "rename/lead_bytes.h"
+#include "rename/text.h"
 
 namespace ui {
 
 // On 936 every byte of 0x80 and above leads, as the program has always read
 // GBK (0x80 and 0xFF too, which the code page's own table leaves out); on
-// every other code page exactly the bytes its own table names, none on a
-// single-byte code page such as 1252.
+// UTF-8 none (no byte of a character is a backslash or a CR); on every other
+// code page exactly the bytes its own table names, none on a single-byte
+// code page such as 1252.
 batch::LeadBytes LeadBytesOfCodePage(UINT codePage);
 
 // The lead bytes of this process's ANSI code page.
 batch::LeadBytes SystemLeadBytes();
+
+// What the conversions between a code page and UTF-16 may be asked for. Each
+// code page takes only some flags and default characters: Windows fails a
+// UTF-8 or GB18030 conversion given any other (Wine accepts them).
+struct Conversion {
+  // For MultiByteToWideChar: bytes that are no character fail the conversion.
+  DWORD toUtf16Flags = 0;
+  // For WideCharToMultiByte.
+  DWORD fromUtf16Flags = 0;
+  // What a character the code page cannot hold becomes; null where the code
+  // page takes no default character (it holds every character).
+  const char* unheldCharacter = nullptr;
+};
+
+Conversion ConversionOf(UINT codePage);
+
+// Bytes of this process's code page as UTF-16; nothing when they are no text
+// of it or longer than the longest path, so the name cannot be held.
+std::optional<std::wstring> Utf16OfSystemBytes(batch::TextView bytes);
 
 }  // namespace ui

@@ -2,10 +2,13 @@
 
 #include <windows.h>
 
-#include <climits>
+#include <new>
+#include <optional>
+#include <string>
 
 #include "rename/program_texts.h"
 #include "ui/program_text.h"
+#include "ui/wide_path.h"
 
 namespace ui {
 
@@ -18,26 +21,20 @@ void ShowInformation(batch::TextView text) {
               MB_OK | MB_TASKMODAL);
 }
 
-// The longest path Windows knows, in UTF-16 code units: the length of its
-// counted strings. A longer name must be refused here, since not every
-// implementation of the ANSI file calls refuses it: Wine's cuts the name to
-// its length modulo 65,536 bytes and renames the file to that.
-constexpr int kLongestPath = 32'767;
-
-bool FitsInAWindowsPath(batch::TextView path) {
-  // No path of this many bytes or fewer can have more code units.
-  if (path.size() <= static_cast<std::size_t>(kLongestPath)) return true;
-  if (path.size() > static_cast<std::size_t>(INT_MAX)) return false;
-  const int units = MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
-  return units > 0 && units <= kLongestPath;
-}
-
 }  // namespace
 
 bool Win32RunServices::RenameFile(batch::TerminatedView source, batch::TerminatedView target) {
-  if (!FitsInAWindowsPath(source) || !FitsInAWindowsPath(target)) return false;
-  // MoveFileA never replaces an existing target.
-  return MoveFileA(source.CStr(), target.CStr()) != FALSE;
+  try {
+    const std::optional<std::wstring> from = WidePathOf(source);
+    const std::optional<std::wstring> to = WidePathOf(target);
+    if (!from || !to) return false;
+    // What MoveFileA does after its conversion: never replaces an existing
+    // target, moves a file to another volume.
+    return MoveFileW(from->c_str(), to->c_str()) != FALSE;
+  } catch (const std::bad_alloc&) {
+    // No room for this entry's paths: it is counted as not renamed.
+    return false;
+  }
 }
 
 // Shown with no request for memory, which could fail after the renames.

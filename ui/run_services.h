@@ -14,7 +14,8 @@ class RunServices : public batch::RenameServices {
   virtual void ShowOutOfMemoryMessage() = 0;
 };
 
-// MoveFileA and task-modal message boxes with no owner window.
+// MoveFileW on paths as ui/wide_path.h makes them, and task-modal message
+// boxes with no owner window.
 class Win32RunServices final : public RunServices {
  public:
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override;

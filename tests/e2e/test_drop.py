@@ -92,12 +92,19 @@ class DragSource:
 
 
 class Dropping(ToolTestCase):
-    def drag(self, paths, onto, via=None):
+    def drag(self, paths, onto, via=None, unicode=False):
         """Drags `paths` from a fresh drag source onto the centre of member `onto`,
-        passing over the centre of member `via` if given; returns the source."""
+        passing over the centre of member `via` if given; returns the source.
+        `unicode` offers them as Unicode, as Explorer does; else as bytes of
+        the drag source's code page."""
         outputs = self.tmp / "drag-sources"
         outputs.mkdir(exist_ok=True)
-        source = DragSource(paths, outputs / f"{len(self.sources)}.out")
+        if unicode:
+            listed = outputs / f"{len(self.sources)}.paths"
+            listed.write_text("".join(windows_path(p) + "\n" for p in paths), encoding="utf-8")
+            source = DragSource([], outputs / f"{len(self.sources)}.out", unicode_paths_in=listed)
+        else:
+            source = DragSource(paths, outputs / f"{len(self.sources)}.out")
         self.sources.append(source)
         source.wait_until_shown()
         state = probe()
@@ -116,8 +123,10 @@ class Dropping(ToolTestCase):
         tool.wait_for_window()
 
         # The list takes the drop as a copy (the source allows all, no key is
-        # held), and answers it as failed so the source deletes nothing.
-        self.assertEqual(self.drag(dropped, onto=FILE_LIST_BOX).effect, DROPEFFECT_COPY)
+        # held), and answers it as failed so the source deletes nothing. The
+        # paths come as Explorer gives them, Unicode: bytes would be read in
+        # the tool's code page (UTF-8), not the drag source's (GBK).
+        self.assertEqual(self.drag(dropped, onto=FILE_LIST_BOX, unicode=True).effect, DROPEFFECT_COPY)
         wait_until(lambda: probe().text(FILE_LIST_BOX) == list_text(dropped), 30, "the dropped paths")
         self.assertEqual(self.listing(folder), ["a.txt", "b.txt", "照片.txt"], "a drop moved files")
 

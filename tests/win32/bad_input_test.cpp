@@ -1,6 +1,6 @@
 // Bad input through the real main window, in process: huge lists, huge lines,
 // bytes that are no GBK, base names Windows refuses. The program's own rename
-// (MoveFileA) works on real files in a temporary folder; only the notice is
+// (MoveFileW) works on real files in a temporary folder; only the notice is
 // caught instead of shown. Whatever the input, the run ends, renames what it
 // can, never replaces or loses a file, and its notice counts agree with what
 // happened on disk.

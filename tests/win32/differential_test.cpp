@@ -1,6 +1,6 @@
 // No file is lost or replaced, whatever the list: random lists over real
 // files of unique contents run through batch::BatchRename with the program's
-// real rename (MoveFileA), set against WindowsFileModel fed with the targets
+// real rename (MoveFileW), set against WindowsFileModel fed with the targets
 // the generator works out from its own parts. Each case must agree with the
 // model on every rename's outcome and on the whole tree afterwards, and every
 // original content must still be there exactly once.

@@ -1,7 +1,8 @@
 // The resources of the built program, read from its .exe as Windows reads
 // them: the icon decodes at every size the window and the shell ask for, and
-// the manifest asks for the themed common controls and names the processor
-// the program was built for, as Windows' side-by-side loader expects.
+// the manifest asks for the themed common controls, makes UTF-8 the code page
+// and names the processor the program was built for, as Windows'
+// side-by-side loader expects.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,15 @@ TEST_F(BuiltProgramTest, ManifestDeclaresPerMonitorDpiAwareness) {
   EXPECT_NE(awareness.find("<dpiAwareness"), std::string_view::npos) << manifest;
   const std::string_view older = ElementHolding(manifest, "SMI/2005/WindowsSettings\">true/pm");
   EXPECT_NE(older.find("<dpiAware "), std::string_view::npos) << manifest;
+}
+
+// The shipped program works in UTF-8, so every file name fits in the list's
+// bytes (Windows 10 1903 and later honour it); the element sits in its 2019
+// namespace, where Windows looks for it.
+TEST_F(BuiltProgramTest, ManifestMakesUtf8TheProcesssCodePage) {
+  const std::string_view manifest = Manifest();
+  const std::string_view setting = ElementHolding(manifest, "SMI/2019/WindowsSettings\">UTF-8<");
+  EXPECT_NE(setting.find("<activeCodePage "), std::string_view::npos) << manifest;
 }
 
 // The processor the image itself is built for, from its PE header's machine
