@@ -21,15 +21,29 @@ using ui::Member;
 
 namespace {
 
-// Renames nothing on disk; each rename takes `renameMs`. Notes the window's
-// caption and state when the notice comes.
+// Whether the thread has ended; the calling thread itself has not.
+bool ThreadEnded(DWORD id) {
+  if (id == GetCurrentThreadId()) return false;
+  HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, id);
+  if (thread == nullptr) return true;
+  const bool ended = WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
+  CloseHandle(thread);
+  return ended;
+}
+
+// Renames nothing on disk; each rename takes `renameMs`, the one of line
+// `slowLine` (from 1) `slowMs` instead. Notes the window's caption and state
+// when the notice comes.
 class SlowServices final : public ui::RunServices {
  public:
-  explicit SlowServices(DWORD renameMs) : renameMs_(renameMs) {}
+  explicit SlowServices(DWORD renameMs, std::size_t slowLine = 0, DWORD slowMs = 0)
+      : renameMs_(renameMs), slowLine_(slowLine), slowMs_(slowMs) {}
 
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView) override {
     renamed.emplace_back(source);
-    Sleep(renameMs_);
+    ++started;
+    renameThread = GetCurrentThreadId();
+    Sleep(renamed.size() == slowLine_ ? slowMs_ : renameMs_);
     return true;
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
@@ -41,6 +55,8 @@ class SlowServices final : public ui::RunServices {
     notices.emplace_back(text);
     captionAtNotice = CaptionOf(window);
     enabledAtNotice = IsWindowEnabled(window) != FALSE;
+    noticeThread = GetCurrentThreadId();
+    renameThreadEndedAtNotice = renameThread == noticeThread || ThreadEnded(renameThread);
     noticed = true;
   }
   void ShowEmptyListMessage() override {}
@@ -60,10 +76,16 @@ class SlowServices final : public ui::RunServices {
   bool enabledAtNotice = false;
   std::size_t renamedAtFirstNotice = 0;
   bool windowAtFirstNotice = false;
-  std::atomic<bool> noticed{false};  // read by the watcher's thread
+  DWORD renameThread = 0;  // the thread of the latest rename
+  DWORD noticeThread = 0;
+  bool renameThreadEndedAtNotice = false;
+  std::atomic<bool> noticed{false};     // read by the watcher's thread
+  std::atomic<std::size_t> started{0};  // renames begun; read by the watcher's thread
 
  private:
   DWORD renameMs_;
+  std::size_t slowLine_;
+  DWORD slowMs_;
 };
 
 // What another program sees of the window, every `everyMs` while it runs.
@@ -129,8 +151,8 @@ int DoneIn(const std::wstring& caption, int total) {
 
 class LongRun : public testing::Test {
  protected:
-  void Start(DWORD renameMs, int lines) {
-    services_ = std::make_unique<SlowServices>(renameMs);
+  void Start(DWORD renameMs, int lines, std::size_t slowLine = 0, DWORD slowMs = 0) {
+    services_ = std::make_unique<SlowServices>(renameMs, slowLine, slowMs);
     window_ = ui::MainWindow::Create(GetModuleHandleW(nullptr), *services_, {}, [] {});
     ASSERT_NE(window_, nullptr);
     services_->window = window_->Handle();
@@ -211,6 +233,65 @@ TEST_F(LongRun, AClickOrACloseSentDuringARunIsRefused) {
   ASSERT_FALSE(services_->notices.empty());
   EXPECT_EQ(services_->renamedAtFirstNotice, 300u) << "a second run started inside the first";
   EXPECT_TRUE(services_->windowAtFirstNotice) << "the window was closed during the run";
+}
+
+// One rename that blocks for 6 s, as on a share that stopped answering: the
+// window still answers within a second every time, as Windows asks of a
+// window that is not to be shown as hung, and the run ends as any other.
+TEST_F(LongRun, ARenameBlockingSixSecondsLeavesTheWindowAnsweringWithinASecond) {
+  Start(0, 3, 2, 6000);
+  Watcher watcher(window_->Handle(), 200);
+  const DWORD windowThread = GetCurrentThreadId();
+  Click();
+  const std::vector<Watcher::Sample>& samples = watcher.Stop();
+
+  for (const Watcher::Sample& sample : samples) {
+    EXPECT_TRUE(sample.answered) << "WM_NULL unanswered for a second";
+    EXPECT_LT(sample.answerMs, 1000u);
+  }
+  EXPECT_GE(samples.size(), 20u) << "the watcher looked too seldom";
+  const std::vector<std::string> inOrder{"C:\\photos\\IMG_1.jpg", "C:\\photos\\IMG_2.jpg",
+                                         "C:\\photos\\IMG_3.jpg"};
+  EXPECT_EQ(services_->renamed, inOrder);
+  EXPECT_EQ(services_->notices, std::vector<std::string>{"OK"});
+  EXPECT_EQ(services_->noticeThread, windowThread) << "the notice came from another thread";
+  EXPECT_TRUE(services_->renameThreadEndedAtNotice) << "the notice came before the renames' thread ended";
+  EXPECT_EQ(services_->captionAtNotice, title_);
+  EXPECT_TRUE(services_->enabledAtNotice);
+  EXPECT_EQ(GetFocus(), window_->MemberWindow(Member::kRenameButton));
+}
+
+// While a run lasts the window refuses to let the session end, and closing
+// it is refused, so no run's thread can outlive the window: once the run is
+// over nothing of it is left, and the window closes at once.
+TEST_F(LongRun, TheSessionMayNotEndNorTheWindowCloseDuringARunAndNoneOfItOutlivesIt) {
+  Start(0, 3, 2, 3000);
+  SlowServices& services = *services_;
+  std::atomic<int> asked{0};
+  std::atomic<int> allowed{0};
+  Watcher watcher(window_->Handle(), 100, [&](HWND window) {
+    if (services.noticed || services.started == 0) return;
+    DWORD_PTR answer = 1;
+    ++asked;
+    if (SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 1000, &answer) ==
+            0 ||
+        answer != FALSE) {
+      ++allowed;
+    }
+    SendMessageTimeoutW(window, WM_SYSCOMMAND, SC_CLOSE, 0, SMTO_NORMAL, 1000, &answer);
+    SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_NORMAL, 1000, &answer);
+  });
+  Click();
+  watcher.Stop();
+
+  EXPECT_EQ(allowed.load(), 0) << "the session could have ended during the run";
+  EXPECT_GE(asked.load(), 5) << "the run was too short to ask";
+  EXPECT_TRUE(services_->windowAtFirstNotice) << "the window was closed during the run";
+  EXPECT_TRUE(ThreadEnded(services_->renameThread) || services_->renameThread == GetCurrentThreadId());
+  EXPECT_NE(SendMessageW(window_->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), FALSE)
+      << "the session may end once the run is over";
+  SendMessageW(window_->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(window_->Handle(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -29,9 +30,12 @@ class FakeRunServices final : public ui::RunServices {
   int emptyListMessages = 0;
   int outOfMemoryMessages = 0;
   bool renameResult = true;
+  // Called with each rename's line number (from 1), on the run's thread.
+  std::function<void(std::size_t)> duringRename;
 
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     renames.emplace_back(source, target);
+    if (duringRename) duringRename(renames.size());
     return renameResult;
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
@@ -421,6 +425,7 @@ enum class Step {
   kComeBack,
   kHide,
   kFocusWindow,   // the main window itself is given the focus
+  kRunLeftMidway,  // a click's run, during which another window becomes active
 };
 
 struct FocusRow {
@@ -457,14 +462,50 @@ class FocusRules : public MainWindowTest {
       case Step::kFocusWindow:
         SetFocus(Handle());
         break;
+      case Step::kRunLeftMidway:
+        RunLeftMidway();
+        break;
     }
     PumpMessages();
   }
 
+  // The first rename lasts long enough for the run to disable the window;
+  // the second asks the thread of the other window (the window's own) to
+  // take the activation, as a user switching programs does.
+  void RunLeftMidway() {
+    services_.duringRename = [this](std::size_t line) {
+      if (line == 1) Sleep(300);
+      if (line == 2) SendMessageW(other_, kTakeActivation, reinterpret_cast<WPARAM>(Handle()), 0);
+    };
+    SendMessageW(MemberWindow(Member::kRenameButton), BM_CLICK, 0, 0);
+    services_.duringRename = nullptr;
+  }
+
+  // Windows takes the focus from the member of a disabled window, and Wine
+  // leaves it there: the other window does first what Windows would have
+  // done, so that the rules are judged as on Windows.
+  static LRESULT CALLBACK OtherProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kTakeActivation) return DefWindowProcW(window, message, wParam, lParam);
+    auto* mainWindow = reinterpret_cast<HWND>(wParam);
+    if (!IsWindowEnabled(mainWindow) && IsChild(mainWindow, GetFocus())) SetFocus(nullptr);
+    SetActiveWindow(window);
+    return 0;
+  }
+
+  static HWND CreateOther() {
+    WNDCLASSW otherClass{};
+    otherClass.lpfnWndProc = &OtherProcedure;
+    otherClass.hInstance = GetModuleHandleW(nullptr);
+    otherClass.lpszClassName = L"FocusRulesOther";
+    RegisterClassW(&otherClass);  // fails harmlessly when registered by an earlier test
+    return CreateWindowExW(0, L"FocusRulesOther", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
+                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  }
+
   void TearDown() override { DestroyWindow(other_); }
 
-  HWND other_ = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, nullptr,
-                                nullptr, GetModuleHandleA(nullptr), nullptr);
+  static constexpr UINT kTakeActivation = WM_APP;
+  HWND other_ = CreateOther();
 };
 
 TEST_F(FocusRules, TheMemberFocusedAtTheLastLeavingGetsTheFocusBackElseTheList) {
@@ -482,6 +523,9 @@ TEST_F(FocusRules, TheMemberFocusedAtTheLastLeavingGetsTheFocusBackElseTheList) 
       {"members count as shown by their own style while the window is hidden",
        {kFocusNothing, kHide, kFocusWindow},
        Member::kFileListBox},
+      {"left during a run, back after the notice: the button",
+       {kFocusBaseName, kLeave, kComeBack, kFocusButton, kRunLeftMidway, kComeBack},
+       Member::kRenameButton},
   };
   ASSERT_NE(other_, nullptr);
   for (const FocusRow& row : rows) {
