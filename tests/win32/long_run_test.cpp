@@ -95,6 +95,8 @@ class Watcher {
     bool answered;
     ULONGLONG answerMs;
     std::wstring caption;
+    bool enabled;
+    HWND focus;  // of the window's thread, as another program reads it
   };
 
   Watcher(HWND window, DWORD everyMs, std::function<void(HWND)> alsoEach = {})
@@ -103,7 +105,12 @@ class Watcher {
             const ULONGLONG start = GetTickCount64();
             DWORD_PTR result = 0;
             const bool answered = SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result) != 0;
-            samples_.push_back({answered, GetTickCount64() - start, SlowServices::CaptionOf(window)});
+            const ULONGLONG answerMs = GetTickCount64() - start;
+            GUITHREADINFO thread{};
+            thread.cbSize = sizeof thread;
+            GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
+            samples_.push_back({answered, answerMs, SlowServices::CaptionOf(window),
+                                IsWindowEnabled(window) != FALSE, thread.hwndFocus});
             if (also) also(window);
             Sleep(everyMs);
           }
@@ -250,6 +257,14 @@ TEST_F(LongRun, ARenameBlockingSixSecondsLeavesTheWindowAnsweringWithinASecond) 
     EXPECT_LT(sample.answerMs, 1000u);
   }
   EXPECT_GE(samples.size(), 20u) << "the watcher looked too seldom";
+  // Disabled, the window holds no focus, as on Windows.
+  std::size_t disabled = 0;
+  for (const Watcher::Sample& sample : samples) {
+    if (sample.enabled) continue;
+    ++disabled;
+    EXPECT_EQ(sample.focus, nullptr) << "a member of the disabled window has the focus";
+  }
+  EXPECT_GE(disabled, 10u);
   const std::vector<std::string> inOrder{"C:\\photos\\IMG_1.jpg", "C:\\photos\\IMG_2.jpg",
                                          "C:\\photos\\IMG_3.jpg"};
   EXPECT_EQ(services_->renamed, inOrder);
