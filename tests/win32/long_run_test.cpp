@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +45,7 @@ class SlowServices final : public ui::RunServices {
     ++started;
     renameThread = GetCurrentThreadId();
     Sleep(renamed.size() == slowLine_ ? slowMs_ : renameMs_);
+    if (renamed.size() == throwingLine) throw std::bad_alloc();
     return true;
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
@@ -76,7 +78,8 @@ class SlowServices final : public ui::RunServices {
   bool enabledAtNotice = false;
   std::size_t renamedAtFirstNotice = 0;
   bool windowAtFirstNotice = false;
-  DWORD renameThread = 0;  // the thread of the latest rename
+  std::size_t throwingLine = 0;  // the rename of this line (from 1) throws
+  DWORD renameThread = 0;        // the thread of the latest rename
   DWORD noticeThread = 0;
   bool renameThreadEndedAtNotice = false;
   std::atomic<bool> noticed{false};     // read by the watcher's thread
@@ -274,6 +277,25 @@ TEST_F(LongRun, ARenameBlockingSixSecondsLeavesTheWindowAnsweringWithinASecond) 
   EXPECT_EQ(services_->captionAtNotice, title_);
   EXPECT_TRUE(services_->enabledAtNotice);
   EXPECT_EQ(GetFocus(), window_->MemberWindow(Member::kRenameButton));
+}
+
+// A rename service that throws ends the run there, as it always has: the
+// window takes the throw on its own thread, shows no notice and is left as a
+// run leaves it, ready for the next.
+TEST_F(LongRun, ARenameThatThrowsEndsTheRunOnTheWindowsThreadAndTheWindowWorksOn) {
+  Start(0, 3, 1, 300);
+  services_->throwingLine = 2;
+  Click();
+
+  EXPECT_EQ(services_->renamed.size(), 2u);
+  EXPECT_TRUE(services_->notices.empty());
+  EXPECT_TRUE(IsWindowEnabled(window_->Handle()));
+  EXPECT_EQ(SlowServices::CaptionOf(window_->Handle()), title_);
+
+  services_->throwingLine = 0;
+  Click();
+  EXPECT_EQ(services_->renamed.size(), 5u);
+  EXPECT_EQ(services_->notices, std::vector<std::string>{"OK"});
 }
 
 // While a run lasts the window refuses to let the session end, and closing
