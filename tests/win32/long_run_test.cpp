@@ -141,6 +141,9 @@ class Watcher {
   std::thread thread_;
 };
 
+// ENDSESSION_LOGOFF is 0x80000000, whatever the width of an LPARAM.
+const auto kLogOff = static_cast<LPARAM>(ENDSESSION_LOGOFF);
+
 std::string ListOf(int lines) {
   std::string list;
   for (int i = 1; i <= lines; ++i) list += "C:\\photos\\IMG_" + std::to_string(i) + ".jpg\r\n";
@@ -310,8 +313,7 @@ TEST_F(LongRun, TheSessionMayNotEndNorTheWindowCloseDuringARunAndNoneOfItOutlive
     if (services.noticed || services.started == 0) return;
     DWORD_PTR answer = 1;
     ++asked;
-    if (SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 1000, &answer) ==
-            0 ||
+    if (SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, kLogOff, SMTO_NORMAL, 1000, &answer) == 0 ||
         answer != FALSE) {
       ++allowed;
     }
@@ -325,7 +327,7 @@ TEST_F(LongRun, TheSessionMayNotEndNorTheWindowCloseDuringARunAndNoneOfItOutlive
   EXPECT_GE(asked.load(), 5) << "the run was too short to ask";
   EXPECT_TRUE(services_->windowAtFirstNotice) << "the window was closed during the run";
   EXPECT_TRUE(ThreadEnded(services_->renameThread) || services_->renameThread == GetCurrentThreadId());
-  EXPECT_NE(SendMessageW(window_->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), FALSE)
+  EXPECT_NE(SendMessageW(window_->Handle(), WM_QUERYENDSESSION, 0, kLogOff), FALSE)
       << "the session may end once the run is over";
   SendMessageW(window_->Handle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(window_->Handle(), nullptr);
