@@ -52,8 +52,9 @@ class SlowLookupFileSystem:
 
     def unmount(self):
         if os.path.ismount(self.mount_point):
-            # Lazily, should a process still hold something in it.
-            subprocess.run(["umount", "-l", str(self.mount_point)], stdin=subprocess.DEVNULL,
+            # Lazily, should a process still hold something in it; fuse3's
+            # tool unmounts for root and for the user who mounted alike.
+            subprocess.run(["fusermount3", "-u", "-z", str(self.mount_point)], stdin=subprocess.DEVNULL,
                            capture_output=True, timeout=30)
         try:
             self.process.wait(timeout=30)
