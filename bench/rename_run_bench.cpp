@@ -1,9 +1,10 @@
 // The rename run on Windows file semantics: 10,000 real files renamed by the
-// tool's run (plan, BatchRename and the program's rename service, with the
-// progress the main window shows: its caption, its taskbar button and its
-// answering the system between renames, on a window of its own) against a
-// bare loop of the same calls (conversion to UTF-16, GetFullPathNameW,
-// MoveFileW) over the same source and target pairs. The files are
+// tool's run as the program runs it (plan, BatchRename and the program's
+// rename service on a worker thread, while the window's thread waits for it,
+// answering the system and showing the progress in its caption and taskbar
+// button, on a window of its own) against a bare loop of the same calls
+// (conversion to UTF-16, GetFullPathNameW, MoveFileW) over the same source
+// and target pairs. The files are
 // made afresh before every timed run, and the two take turns going first, so
 // that neither always meets a warmer directory. Runs under Wine.
 //   rename_run_bench.exe [FILES] [REPETITIONS]

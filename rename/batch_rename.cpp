@@ -34,6 +34,29 @@ void AppendCompletionNotice(Text& text, std::int32_t failed, std::int32_t attemp
   text += texts::kFailedEnd;
 }
 
+// Every entry in list order, each result counted.
+class RenameEveryEntry final : public RenameJob {
+ public:
+  RenameEveryEntry(const RenamePlan& plan, RenameServices& services) : plan_(plan), services_(services) {}
+
+  void RenameAll() override {
+    // The plan's lines are counted in 32 bits.
+    const auto total = static_cast<std::int32_t>(plan_.Entries().size());
+    for (const PlanEntry& entry : plan_.Entries()) {
+      ++result_.attempted;
+      if (!services_.RenameFile(entry.source, entry.target)) ++result_.failed;
+      services_.ShowProgress(result_.attempted, total);
+    }
+  }
+
+  const RunResult& Result() const { return result_; }
+
+ private:
+  const RenamePlan& plan_;
+  RenameServices& services_;
+  RunResult result_;
+};
+
 }  // namespace
 
 Text CompletionNoticeText(std::int32_t failed, std::int32_t attempted) {
@@ -57,14 +80,9 @@ RunResult BatchRename(TextView listText, TextView baseName, const LeadBytes& lea
     return RunResult{.outcome = RunOutcome::kOutOfMemory};
   }
 
-  RunResult result;
-  // The plan's lines are counted in 32 bits.
-  const auto total = static_cast<std::int32_t>(plan->Entries().size());
-  for (const PlanEntry& entry : plan->Entries()) {
-    ++result.attempted;
-    if (!services.RenameFile(entry.source, entry.target)) ++result.failed;
-    services.ShowProgress(result.attempted, total);
-  }
+  RenameEveryEntry renames(*plan, services);
+  if (!services.RunRenames(renames)) return RunResult{.outcome = RunOutcome::kOutOfMemory};
+  const RunResult& result = renames.Result();
   AppendCompletionNotice(notice, result.failed, result.attempted);
   services.ShowCompletionNotice(notice);
   return result;

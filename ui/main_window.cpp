@@ -13,6 +13,7 @@
 #include "ui/focus_cycle.h"
 #include "ui/program_text.h"
 #include "ui/run_progress.h"
+#include "ui/session_end_block.h"
 #include "ui/window_placement.h"
 
 namespace ui {
@@ -225,6 +226,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // SC_CLOSE, which the default procedure turns into this message.
       if (runInProgress_) return 0;
       break;
+    case WM_QUERYENDSESSION:
+      // Held up until the run's notice has gone (ui/session_end_block.h).
+      if (runInProgress_) return FALSE;
+      break;
     case WM_DESTROY:
       // The file list still exists here, so its registration can be withdrawn.
       dropReceiver_.reset();
@@ -256,9 +261,15 @@ void MainWindow::OnRenameClicked() {
 }
 
 // Lack of memory for the texts, as for the plan, stops the run before the
-// first rename.
+// first rename. The member focused as the run begins is the one to come back
+// to after its notice, however the user comes and goes meanwhile.
 batch::RunResult MainWindow::RunOnBoxTexts() {
   const RunInProgress running(runInProgress_);
+  const SessionEndBlock sessionEndBlock(window_);
+  if (GetActiveWindow() == window_) {
+    HWND focus = GetFocus();
+    focusWhenDeactivated_ = SpecOf(focus) != nullptr ? focus : nullptr;
+  }
   batch::Text listText;
   batch::Text baseName;
   try {
@@ -327,13 +338,13 @@ void MainWindow::PaintLabel(const DRAWITEMSTRUCT& item) const {
 }
 
 // Only the last deactivation counts: with none of ours focused then, the
-// next activation starts again at the first member. During a run the window
-// is disabled, which may take the focus from its member: the member it had
-// stays the one to come back to.
+// next activation starts again at the first member. A deactivation during a
+// run counts for nothing: the run disables the window, which takes the focus
+// from its member, and the member noted as the run began stays the one to
+// come back to.
 void MainWindow::OnActivate(bool active) {
-  if (active) return;
+  if (active || runInProgress_) return;
   HWND focus = GetFocus();
-  if (runInProgress_ && SpecOf(focus) == nullptr) return;
   focusWhenDeactivated_ = SpecOf(focus) != nullptr ? focus : nullptr;
 }
 

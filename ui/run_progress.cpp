@@ -11,9 +11,6 @@ namespace ui {
 
 namespace {
 
-// Paints a window may ask for at one time; a window that never validates
-// itself must not hold the run.
-constexpr int kMostPaintsAtOnce = 32;
 // Input that arrives faster than it is dropped must not hold the run's end.
 constexpr int kMostInputDropped = 100'000;
 // Keys and characters, mouse messages in the client area and on the frame.
@@ -21,16 +18,6 @@ constexpr int kMostInputDropped = 100'000;
 // (PM_QS_INPUT) with no more than one message.
 constexpr std::array<std::pair<UINT, UINT>, 3> kInputMessages{
     {{WM_KEYFIRST, WM_KEYLAST}, {WM_MOUSEFIRST, WM_MOUSELAST}, {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}}};
-
-// Sent messages are handled inside PeekMessage itself, whatever it is asked
-// for; of the posted ones only paints are taken.
-void AnswerTheSystem() {
-  MSG message;
-  for (int i = 0; i < kMostPaintsAtOnce && PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);
-       ++i) {
-    DispatchMessageW(&message);
-  }
-}
 
 void DropInput() {
   MSG message;
@@ -42,24 +29,28 @@ void DropInput() {
 
 }  // namespace
 
-RunProgress::RunProgress(HWND window) : window_(window), pacing_(GetTickCount64()) {}
+RunProgress::RunProgress(HWND window)
+    : window_(window), focusAtStart_(GetFocus()), pacing_(GetTickCount64()) {}
 
-void RunProgress::Entered(std::int32_t done, std::int32_t total) {
+void RunProgress::Waited(const WorkerShared& shared) {
   const ProgressPacing::Step step = pacing_.After(GetTickCount64());
   if (step == ProgressPacing::Step::kNothing) return;
   if (!disabled_) Disable();
-  if (step == ProgressPacing::Step::kAnswerAndShow) Show(done, total);
-  AnswerTheSystem();
+  if (step == ProgressPacing::Step::kAnswerAndShow) Show(shared.done, shared.total);
 }
 
 // Disabled, the window gets no input from the platform while it answers.
+// Windows also takes the focus from the member of a window it disables,
+// where Wine leaves it: taken here, the focus is the same on both.
 void RunProgress::Disable() {
   disabled_ = true;
-  focusBefore_ = GetFocus();
   EnableWindow(window_, FALSE);
+  if (IsChild(window_, GetFocus())) SetFocus(nullptr);
 }
 
 void RunProgress::Show(std::int32_t done, std::int32_t total) {
+  // Nothing to show before the worker's first report.
+  if (total == 0) return;
   shown_ = true;
   SetWindowTextW(window_, ProgramText(ProgressCaption(done, total).Text()).Get());
   if (!taskbarAsked_) {
@@ -86,14 +77,27 @@ void RunProgress::Finish() {
   }
   if (disabled_) {
     EnableWindow(window_, TRUE);
-    // Disabling may have taken the focus from the member that had it.
-    if (GetActiveWindow() == window_ && GetFocus() != focusBefore_ && IsWindow(focusBefore_)) {
-      SetFocus(focusBefore_);
+    // Disabling took the focus from the member that had it.
+    if (GetActiveWindow() == window_ && GetFocus() != focusAtStart_ && IsChild(window_, focusAtStart_)) {
+      SetFocus(focusAtStart_);
     }
   }
   // An impatient key must neither dismiss the notice unseen nor start a run
   // again once it has gone.
   DropInput();
+}
+
+bool ServicesWithProgress::RunRenames(batch::RenameJob& job) {
+  WorkerShared shared(job);
+  shared_ = &shared;
+  const bool ran = RunOnWorker(shared, progress_);
+  shared_ = nullptr;
+  return ran;
+}
+
+void ServicesWithProgress::ShowProgress(std::int32_t done, std::int32_t total) {
+  shared_->total = total;
+  shared_->done = done;
 }
 
 }  // namespace ui

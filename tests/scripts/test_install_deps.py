@@ -25,7 +25,8 @@ FAKES = {
 RELEASE_BUILD = {"cmake", "make", "g++-mingw-w64-x86-64", "g++-mingw-w64-i686", "python3", "git"}
 RUNNING = {"g++-mingw-w64-x86-64", "cmake", "make", "wine", "wine64", "xvfb", "xdotool", "imagemagick",
            "fonts-wine", "fonts-wqy-microhei", "locales"}
-TESTS_ONLY = {"wine32:i386", "clang", "clang-tidy", "libgtest-dev", "ninja-build", "python3-gi"}
+TESTS_ONLY = {"wine32:i386", "clang", "clang-tidy", "libgtest-dev", "ninja-build", "python3-gi", "fuse3",
+              "python3-fusepy"}
 
 # (command, packages it must install, packages it must not, whether it adds the i386 architecture)
 CASES = [

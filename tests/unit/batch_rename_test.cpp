@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "tests/support/code_pages.h"
 #include "tests/support/failing_allocation.h"
@@ -113,6 +114,56 @@ class CountingServices final : public batch::RenameServices {
   void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(batch::TerminatedView) override { ++notices; }
 };
+
+// Notes in order what the run asks of its services; `startsRenames` says
+// whether the renames can be started at all.
+class OrderedServices final : public batch::RenameServices {
+ public:
+  explicit OrderedServices(bool startsRenames) : startsRenames_(startsRenames) {}
+  std::vector<std::string> calls;
+
+  bool RunRenames(batch::RenameJob& job) override {
+    if (!startsRenames_) return false;
+    calls.emplace_back("start");
+    job.RenameAll();
+    calls.emplace_back("end");
+    return true;
+  }
+  bool RenameFile(batch::TerminatedView source, batch::TerminatedView) override {
+    calls.emplace_back("rename " + std::string(source));
+    return source != "b";
+  }
+  void ShowProgress(std::int32_t done, std::int32_t total) override {
+    calls.emplace_back(std::to_string(done) + "/" + std::to_string(total));
+  }
+  void ShowCompletionNotice(batch::TerminatedView text) override {
+    calls.emplace_back("notice " + std::string(text));
+  }
+
+ private:
+  bool startsRenames_;
+};
+
+TEST(BatchRenameTest, TheRenamesRunAsOneJobWhereTheServicesPutItAndTheNoticeComesAfterIt) {
+  OrderedServices services(true);
+  const auto result = BatchRename("a\r\nb\r\nc", "n", kGbk, services);
+  EXPECT_EQ(services.calls,
+            (std::vector<std::string>{"start", "rename a", "1/3", "rename b", "2/3", "rename c", "3/3", "end",
+                                      "notice OK\r\n" + FailedLine("1", "3")}));
+  EXPECT_EQ(result.outcome, RunOutcome::kFinished);
+  EXPECT_EQ(result.attempted, 3);
+  EXPECT_EQ(result.failed, 1);
+}
+
+// A job that cannot be started (no thread to be had) is lack of memory before
+// the first rename: nothing renamed, no notice.
+TEST(BatchRenameTest, RenamesThatCannotStartRenameNothingAndShowNoNotice) {
+  OrderedServices services(false);
+  const auto result = BatchRename("a\r\nb", "n", kGbk, services);
+  EXPECT_TRUE(services.calls.empty());
+  EXPECT_EQ(result.outcome, RunOutcome::kOutOfMemory);
+  EXPECT_EQ(result.attempted, 0);
+}
 
 // Each request for memory the run makes is refused in turn, until a run makes
 // none that is refused: every refusal must end the run before its first

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,15 +22,30 @@ using ui::Member;
 
 namespace {
 
-// Renames nothing on disk; each rename takes `renameMs`. Notes the window's
-// caption and state when the notice comes.
+// Whether the thread has ended; the calling thread itself has not.
+bool ThreadEnded(DWORD id) {
+  if (id == GetCurrentThreadId()) return false;
+  HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, id);
+  if (thread == nullptr) return true;
+  const bool ended = WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
+  CloseHandle(thread);
+  return ended;
+}
+
+// Renames nothing on disk; each rename takes `renameMs`, the one of line
+// `slowLine` (from 1) `slowMs` instead. Notes the window's caption and state
+// when the notice comes.
 class SlowServices final : public ui::RunServices {
  public:
-  explicit SlowServices(DWORD renameMs) : renameMs_(renameMs) {}
+  explicit SlowServices(DWORD renameMs, std::size_t slowLine = 0, DWORD slowMs = 0)
+      : renameMs_(renameMs), slowLine_(slowLine), slowMs_(slowMs) {}
 
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView) override {
     renamed.emplace_back(source);
-    Sleep(renameMs_);
+    ++started;
+    renameThread = GetCurrentThreadId();
+    Sleep(renamed.size() == slowLine_ ? slowMs_ : renameMs_);
+    if (renamed.size() == throwingLine) throw std::bad_alloc();
     return true;
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
@@ -41,6 +57,8 @@ class SlowServices final : public ui::RunServices {
     notices.emplace_back(text);
     captionAtNotice = CaptionOf(window);
     enabledAtNotice = IsWindowEnabled(window) != FALSE;
+    noticeThread = GetCurrentThreadId();
+    renameThreadEndedAtNotice = renameThread == noticeThread || ThreadEnded(renameThread);
     noticed = true;
   }
   void ShowEmptyListMessage() override {}
@@ -60,10 +78,17 @@ class SlowServices final : public ui::RunServices {
   bool enabledAtNotice = false;
   std::size_t renamedAtFirstNotice = 0;
   bool windowAtFirstNotice = false;
-  std::atomic<bool> noticed{false};  // read by the watcher's thread
+  std::size_t throwingLine = 0;  // the rename of this line (from 1) throws
+  DWORD renameThread = 0;        // the thread of the latest rename
+  DWORD noticeThread = 0;
+  bool renameThreadEndedAtNotice = false;
+  std::atomic<bool> noticed{false};     // read by the watcher's thread
+  std::atomic<std::size_t> started{0};  // renames begun; read by the watcher's thread
 
  private:
   DWORD renameMs_;
+  std::size_t slowLine_;
+  DWORD slowMs_;
 };
 
 // What another program sees of the window, every `everyMs` while it runs.
@@ -73,6 +98,8 @@ class Watcher {
     bool answered;
     ULONGLONG answerMs;
     std::wstring caption;
+    bool enabled;
+    HWND focus;  // of the window's thread, as another program reads it
   };
 
   Watcher(HWND window, DWORD everyMs, std::function<void(HWND)> alsoEach = {})
@@ -81,7 +108,12 @@ class Watcher {
             const ULONGLONG start = GetTickCount64();
             DWORD_PTR result = 0;
             const bool answered = SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result) != 0;
-            samples_.push_back({answered, GetTickCount64() - start, SlowServices::CaptionOf(window)});
+            const ULONGLONG answerMs = GetTickCount64() - start;
+            GUITHREADINFO thread{};
+            thread.cbSize = sizeof thread;
+            GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
+            samples_.push_back({answered, answerMs, SlowServices::CaptionOf(window),
+                                IsWindowEnabled(window) != FALSE, thread.hwndFocus});
             if (also) also(window);
             Sleep(everyMs);
           }
@@ -109,6 +141,9 @@ class Watcher {
   std::thread thread_;
 };
 
+// ENDSESSION_LOGOFF is 0x80000000, whatever the width of an LPARAM.
+const auto kLogOff = static_cast<LPARAM>(ENDSESSION_LOGOFF);
+
 std::string ListOf(int lines) {
   std::string list;
   for (int i = 1; i <= lines; ++i) list += "C:\\photos\\IMG_" + std::to_string(i) + ".jpg\r\n";
@@ -129,8 +164,8 @@ int DoneIn(const std::wstring& caption, int total) {
 
 class LongRun : public testing::Test {
  protected:
-  void Start(DWORD renameMs, int lines) {
-    services_ = std::make_unique<SlowServices>(renameMs);
+  void Start(DWORD renameMs, int lines, std::size_t slowLine = 0, DWORD slowMs = 0) {
+    services_ = std::make_unique<SlowServices>(renameMs, slowLine, slowMs);
     window_ = ui::MainWindow::Create(GetModuleHandleW(nullptr), *services_, {}, [] {});
     ASSERT_NE(window_, nullptr);
     services_->window = window_->Handle();
@@ -214,6 +249,91 @@ TEST_F(LongRun, AClickOrACloseSentDuringARunIsRefused) {
   ASSERT_FALSE(services_->notices.empty());
   EXPECT_EQ(services_->renamedAtFirstNotice, 300u) << "a second run started inside the first";
   EXPECT_TRUE(services_->windowAtFirstNotice) << "the window was closed during the run";
+}
+
+// One rename that blocks for 6 s, as on a share that stopped answering: the
+// window still answers within a second every time, as Windows asks of a
+// window that is not to be shown as hung, and the run ends as any other.
+TEST_F(LongRun, ARenameBlockingSixSecondsLeavesTheWindowAnsweringWithinASecond) {
+  Start(0, 3, 2, 6000);
+  Watcher watcher(window_->Handle(), 200);
+  const DWORD windowThread = GetCurrentThreadId();
+  Click();
+  const std::vector<Watcher::Sample>& samples = watcher.Stop();
+
+  for (const Watcher::Sample& sample : samples) {
+    EXPECT_TRUE(sample.answered) << "WM_NULL unanswered for a second";
+    EXPECT_LT(sample.answerMs, 1000u);
+  }
+  EXPECT_GE(samples.size(), 20u) << "the watcher looked too seldom";
+  // Disabled, the window holds no focus, as on Windows.
+  std::size_t disabled = 0;
+  for (const Watcher::Sample& sample : samples) {
+    if (sample.enabled) continue;
+    ++disabled;
+    EXPECT_EQ(sample.focus, nullptr) << "a member of the disabled window has the focus";
+  }
+  EXPECT_GE(disabled, 10u);
+  const std::vector<std::string> inOrder{"C:\\photos\\IMG_1.jpg", "C:\\photos\\IMG_2.jpg",
+                                         "C:\\photos\\IMG_3.jpg"};
+  EXPECT_EQ(services_->renamed, inOrder);
+  EXPECT_EQ(services_->notices, std::vector<std::string>{"OK"});
+  EXPECT_EQ(services_->noticeThread, windowThread) << "the notice came from another thread";
+  EXPECT_TRUE(services_->renameThreadEndedAtNotice) << "the notice came before the renames' thread ended";
+  EXPECT_EQ(services_->captionAtNotice, title_);
+  EXPECT_TRUE(services_->enabledAtNotice);
+  EXPECT_EQ(GetFocus(), window_->MemberWindow(Member::kRenameButton));
+}
+
+// A rename service that throws ends the run there, as it always has: the
+// window takes the throw on its own thread, shows no notice and is left as a
+// run leaves it, ready for the next.
+TEST_F(LongRun, ARenameThatThrowsEndsTheRunOnTheWindowsThreadAndTheWindowWorksOn) {
+  Start(0, 3, 1, 300);
+  services_->throwingLine = 2;
+  Click();
+
+  EXPECT_EQ(services_->renamed.size(), 2u);
+  EXPECT_TRUE(services_->notices.empty());
+  EXPECT_TRUE(IsWindowEnabled(window_->Handle()));
+  EXPECT_EQ(SlowServices::CaptionOf(window_->Handle()), title_);
+
+  services_->throwingLine = 0;
+  Click();
+  EXPECT_EQ(services_->renamed.size(), 5u);
+  EXPECT_EQ(services_->notices, std::vector<std::string>{"OK"});
+}
+
+// While a run lasts the window refuses to let the session end, and closing
+// it is refused, so no run's thread can outlive the window: once the run is
+// over nothing of it is left, and the window closes at once.
+TEST_F(LongRun, TheSessionMayNotEndNorTheWindowCloseDuringARunAndNoneOfItOutlivesIt) {
+  Start(0, 3, 2, 3000);
+  SlowServices& services = *services_;
+  std::atomic<int> asked{0};
+  std::atomic<int> allowed{0};
+  Watcher watcher(window_->Handle(), 100, [&](HWND window) {
+    if (services.noticed || services.started == 0) return;
+    DWORD_PTR answer = 1;
+    ++asked;
+    if (SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, kLogOff, SMTO_NORMAL, 1000, &answer) == 0 ||
+        answer != FALSE) {
+      ++allowed;
+    }
+    SendMessageTimeoutW(window, WM_SYSCOMMAND, SC_CLOSE, 0, SMTO_NORMAL, 1000, &answer);
+    SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_NORMAL, 1000, &answer);
+  });
+  Click();
+  watcher.Stop();
+
+  EXPECT_EQ(allowed.load(), 0) << "the session could have ended during the run";
+  EXPECT_GE(asked.load(), 5) << "the run was too short to ask";
+  EXPECT_TRUE(services_->windowAtFirstNotice) << "the window was closed during the run";
+  EXPECT_TRUE(ThreadEnded(services_->renameThread) || services_->renameThread == GetCurrentThreadId());
+  EXPECT_NE(SendMessageW(window_->Handle(), WM_QUERYENDSESSION, 0, kLogOff), FALSE)
+      << "the session may end once the run is over";
+  SendMessageW(window_->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(window_->Handle(), nullptr);
 }
 
 }  // namespace

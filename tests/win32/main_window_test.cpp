@@ -33,13 +33,14 @@ class FakeRunServices final : public ui::RunServices {
   int emptyListMessages = 0;
   int outOfMemoryMessages = 0;
   bool renameResult = true;
-  // What else happens during each rename and while the notice shows.
-  std::function<void()> duringRename;
+  // Called with each rename's line number (from 1), on the run's thread.
+  std::function<void(std::size_t)> duringRename;
+  // Called while the notice shows, on the window's thread.
   std::function<void()> duringNotice;
 
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     renames.emplace_back(source, target);
-    if (duringRename) duringRename();
+    if (duringRename) duringRename(renames.size());
     return renameResult;
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
@@ -307,9 +308,10 @@ TEST_F(MainWindowTest, ClickOnAnEmptyListTellsTheUserAndRenamesNothing) {
 TEST_F(MainWindowTest, NoRequestToCloseEndsARun) {
   ui::WriteBoxText(MemberWindow(Member::kFileListBox), "C:\\a.jpg\r\nC:\\b.jpg\r\n");
   ui::WriteBoxText(MemberWindow(Member::kBaseNameBox), "trip");
-  services_.duringRename = [this] {
-    if (services_.renames.size() == 1) SendMessageW(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    if (services_.renames.size() == 2) SendMessageW(Handle(), WM_CLOSE, 0, 0);
+  // Sent from the run's thread: the window's thread answers them while it waits.
+  services_.duringRename = [this](std::size_t line) {
+    if (line == 1) SendMessageW(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (line == 2) SendMessageW(Handle(), WM_CLOSE, 0, 0);
   };
   SendMessageA(MemberWindow(Member::kRenameButton), BM_CLICK, 0, 0);
   PumpMessages();
@@ -339,14 +341,50 @@ void DropOnList(HWND list, const std::vector<std::string>& paths) {
   target->Drop(data.Interface(), 0, point, &effect);
 }
 
-// A drop served between renames or while the notice shows changes neither
+// Hands a drop to the window's thread from the run's thread, as a message
+// the window's thread serves while it waits: the drop target is an object of
+// the window's thread and is called there only.
+class DropRelay {
+ public:
+  explicit DropRelay(HWND list) : list_(list) {
+    WNDCLASSW relayClass{};
+    relayClass.lpfnWndProc = &Procedure;
+    relayClass.hInstance = GetModuleHandleW(nullptr);
+    relayClass.lpszClassName = L"DropRelay";
+    RegisterClassW(&relayClass);
+    window_ = CreateWindowExW(0, L"DropRelay", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  }
+  ~DropRelay() { DestroyWindow(window_); }
+  DropRelay(const DropRelay&) = delete;
+  DropRelay& operator=(const DropRelay&) = delete;
+
+  void Drop(const std::vector<std::string>& paths) const {
+    SendMessageW(window_, kDrop, reinterpret_cast<WPARAM>(list_), reinterpret_cast<LPARAM>(&paths));
+  }
+
+ private:
+  static constexpr UINT kDrop = WM_APP + 1;
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kDrop) return DefWindowProcW(window, message, wParam, lParam);
+    DropOnList(reinterpret_cast<HWND>(wParam), *reinterpret_cast<const std::vector<std::string>*>(lParam));
+    return 0;
+  }
+
+  HWND list_;
+  HWND window_ = nullptr;
+};
+
+// A drop served while the renames run or while the notice shows changes neither
 // the list nor the run; the same drop afterwards fills the list.
 TEST_F(MainWindowTest, ADropDuringARunOrItsNoticeLeavesTheListAsItWas) {
   const std::string list = "C:\\a.jpg\r\nC:\\b.jpg\r\n";
   ui::WriteBoxText(MemberWindow(Member::kFileListBox), list);
   ui::WriteBoxText(MemberWindow(Member::kBaseNameBox), "trip");
   HWND listBox = MemberWindow(Member::kFileListBox);
-  services_.duringRename = [listBox] { DropOnList(listBox, {"C:\\dropped during the run.jpg"}); };
+  const DropRelay relay(listBox);
+  services_.duringRename = [&relay](std::size_t) { relay.Drop({"C:\\dropped during the run.jpg"}); };
   services_.duringNotice = [listBox] { DropOnList(listBox, {"C:\\dropped on the notice.jpg"}); };
   SendMessageA(MemberWindow(Member::kRenameButton), BM_CLICK, 0, 0);
   PumpMessages();
@@ -427,6 +465,7 @@ enum class Step {
   kComeBack,
   kHide,
   kFocusWindow,   // the main window itself is given the focus
+  kRunLeftMidway,  // a click's run, during which another window becomes active
 };
 
 struct FocusRow {
@@ -463,14 +502,50 @@ class FocusRules : public MainWindowTest {
       case Step::kFocusWindow:
         SetFocus(Handle());
         break;
+      case Step::kRunLeftMidway:
+        RunLeftMidway();
+        break;
     }
     PumpMessages();
   }
 
+  // The first rename lasts long enough for the run to disable the window;
+  // the second asks the thread of the other window (the window's own) to
+  // take the activation, as a user switching programs does.
+  void RunLeftMidway() {
+    services_.duringRename = [this](std::size_t line) {
+      if (line == 1) Sleep(300);
+      if (line == 2) SendMessageW(other_, kTakeActivation, reinterpret_cast<WPARAM>(Handle()), 0);
+    };
+    SendMessageW(MemberWindow(Member::kRenameButton), BM_CLICK, 0, 0);
+    services_.duringRename = nullptr;
+  }
+
+  // Windows takes the focus from the member of a disabled window, and Wine
+  // leaves it there: the other window does first what Windows would have
+  // done, so that the rules are judged as on Windows.
+  static LRESULT CALLBACK OtherProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kTakeActivation) return DefWindowProcW(window, message, wParam, lParam);
+    auto* mainWindow = reinterpret_cast<HWND>(wParam);
+    if (!IsWindowEnabled(mainWindow) && IsChild(mainWindow, GetFocus())) SetFocus(nullptr);
+    SetActiveWindow(window);
+    return 0;
+  }
+
+  static HWND CreateOther() {
+    WNDCLASSW otherClass{};
+    otherClass.lpfnWndProc = &OtherProcedure;
+    otherClass.hInstance = GetModuleHandleW(nullptr);
+    otherClass.lpszClassName = L"FocusRulesOther";
+    RegisterClassW(&otherClass);  // fails harmlessly when registered by an earlier test
+    return CreateWindowExW(0, L"FocusRulesOther", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
+                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  }
+
   void TearDown() override { DestroyWindow(other_); }
 
-  HWND other_ = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, nullptr,
-                                nullptr, GetModuleHandleA(nullptr), nullptr);
+  static constexpr UINT kTakeActivation = WM_APP;
+  HWND other_ = CreateOther();
 };
 
 TEST_F(FocusRules, TheMemberFocusedAtTheLastLeavingGetsTheFocusBackElseTheList) {
@@ -488,6 +563,9 @@ TEST_F(FocusRules, TheMemberFocusedAtTheLastLeavingGetsTheFocusBackElseTheList) 
       {"members count as shown by their own style while the window is hidden",
        {kFocusNothing, kHide, kFocusWindow},
        Member::kFileListBox},
+      {"left during a run, back after the notice: the button",
+       {kFocusBaseName, kLeave, kComeBack, kFocusButton, kRunLeftMidway, kComeBack},
+       Member::kRenameButton},
   };
   ASSERT_NE(other_, nullptr);
   for (const FocusRow& row : rows) {
