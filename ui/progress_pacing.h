@@ -1,9 +1,8 @@
-// When a long run lets the window answer the system, and when it shows how
-// far the run is: at most every 100 ms, so that the run spends its time
-// renaming, and the progress only once the run has lasted half a second, so
-// that a run shorter than that never changes the caption or the taskbar
-// button. A run past 100 ms is still disabled at its first answer, as any
-// longer run is.
+// When a run's window, which answers the system at once while the renames
+// run on their worker, is disabled and shows how far the run is: it is
+// disabled once the run has lasted 100 ms, and its caption and taskbar button
+// show the progress at most every 100 ms once the run has lasted half a
+// second, so that a run shorter than that never changes either.
 #pragma once
 
 #include <cstdint>
@@ -12,22 +11,22 @@ namespace ui {
 
 class ProgressPacing {
  public:
-  static constexpr std::uint64_t kAnswerEveryMs = 100;
+  static constexpr std::uint64_t kStepEveryMs = 100;
   static constexpr std::uint64_t kShowAfterMs = 500;
 
   enum class Step {
-    kNothing,        // keep renaming
-    kAnswer,         // let the window answer the system
-    kAnswerAndShow,  // that, and show how far the run is
+    kNothing,  // nothing yet
+    kDisable,  // disable the window, if not yet
+    kShow,     // that, and show how far the run is
   };
 
-  explicit ProgressPacing(std::uint64_t startMs) : startMs_(startMs), nextMs_(startMs + kAnswerEveryMs) {}
+  explicit ProgressPacing(std::uint64_t startMs) : startMs_(startMs), nextMs_(startMs + kStepEveryMs) {}
 
-  // What to do after an entry, at `nowMs` (a clock that never goes back).
+  // What to do at `nowMs` (a clock that never goes back).
   Step After(std::uint64_t nowMs) {
     if (nowMs < nextMs_) return Step::kNothing;
-    nextMs_ = nowMs + kAnswerEveryMs;
-    return nowMs - startMs_ >= kShowAfterMs ? Step::kAnswerAndShow : Step::kAnswer;
+    nextMs_ = nowMs + kStepEveryMs;
+    return nowMs - startMs_ >= kShowAfterMs ? Step::kShow : Step::kDisable;
   }
 
  private:

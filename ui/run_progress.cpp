@@ -36,7 +36,7 @@ void RunProgress::Waited(const WorkerShared& shared) {
   const ProgressPacing::Step step = pacing_.After(GetTickCount64());
   if (step == ProgressPacing::Step::kNothing) return;
   if (!disabled_) Disable();
-  if (step == ProgressPacing::Step::kAnswerAndShow) Show(shared.done, shared.total);
+  if (step == ProgressPacing::Step::kShow) Show(shared.done, shared.total);
 }
 
 // Disabled, the window gets no input from the platform while it answers.

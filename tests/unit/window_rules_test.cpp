@@ -104,14 +104,14 @@ TEST(ScaledLayoutTest, AtEveryScaleMembersStayApartAndInsideTheClientArea) {
 
 // A run answers at most every 100 ms from its start, and shows its progress
 // only from half a second on.
-TEST(ProgressPacingTest, AnswersEvery100MsAndShowsFromHalfASecond) {
+TEST(ProgressPacingTest, DisablesFrom100MsAndShowsEvery100MsFromHalfASecond) {
   using Step = ui::ProgressPacing::Step;
   ui::ProgressPacing pacing(10'000);
   const std::vector<std::pair<std::uint64_t, Step>> steps{
-      {10'000, Step::kNothing}, {10'099, Step::kNothing}, {10'100, Step::kAnswer},
-      {10'150, Step::kNothing}, {10'199, Step::kNothing}, {10'230, Step::kAnswer},
-      {10'329, Step::kNothing}, {10'499, Step::kAnswer},  {10'500, Step::kNothing},
-      {10'600, Step::kAnswerAndShow}, {10'650, Step::kNothing}, {14'000, Step::kAnswerAndShow},
+      {10'000, Step::kNothing}, {10'099, Step::kNothing}, {10'100, Step::kDisable},
+      {10'150, Step::kNothing}, {10'199, Step::kNothing}, {10'230, Step::kDisable},
+      {10'329, Step::kNothing}, {10'499, Step::kDisable},  {10'500, Step::kNothing},
+      {10'600, Step::kShow}, {10'650, Step::kNothing}, {14'000, Step::kShow},
   };
   for (const auto& [now, step] : steps) EXPECT_EQ(pacing.After(now), step) << "at " << now;
 }
