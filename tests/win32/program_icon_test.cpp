@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/program_icons.h"
 #include "app/resource_ids.h"
 #include "tests/win32/built_program.h"
 
@@ -53,6 +54,38 @@ TEST_F(BuiltProgramTest, DecodesAtTheLargeTheSmallAndTheShellSize) {
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
     DestroyIcon(icon);
+  }
+}
+
+SIZE IconSize(HICON icon) {
+  ICONINFO info{};
+  if (!GetIconInfo(icon, &info)) return {-1, -1};
+  BITMAP colour{};
+  if (info.hbmColor != nullptr) GetObjectA(info.hbmColor, sizeof colour, &colour);
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return {colour.bmWidth, colour.bmHeight};
+}
+
+// The window gets each size as its own image, not the first one the system
+// cached under the icon's name, and owns it: two loads are two icons.
+TEST_F(BuiltProgramTest, TheWindowsIconsAreTheirOwnImagesAtTheLargeAndTheSmallSize) {
+  const app::ProgramIcons icons(module_, IDI_APP_ICON);
+  const app::ProgramIcons again(module_, IDI_APP_ICON);
+  const struct {
+    HICON icon;
+    HICON other;
+    int width;
+    int height;
+  } sizes[] = {
+      {icons.Get().large, again.Get().large, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)},
+      {icons.Get().small, again.Get().small, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)}};
+  for (const auto& size : sizes) {
+    ASSERT_NE(size.icon, nullptr);
+    const SIZE loaded = IconSize(size.icon);
+    EXPECT_EQ(loaded.cx, size.width);
+    EXPECT_EQ(loaded.cy, size.height);
+    EXPECT_NE(size.icon, size.other) << "a shared icon";
   }
 }
 
@@ -122,7 +155,8 @@ std::string ProcessorOfImage(const std::string& path) {
 // refuses to start a program whose manifest names another processor.
 TEST_F(BuiltProgramTest, ManifestNamesTheProcessorOfTheImage) {
   const std::string processor = ProcessorOfImage(test_support::BuiltProgramPath());
-  ASSERT_FALSE(processor.empty()) << "no known machine in the PE header of " << test_support::BuiltProgramPath();
+  ASSERT_FALSE(processor.empty()) << "no known machine in the PE header of "
+                                  << test_support::BuiltProgramPath();
   const std::string_view manifest = Manifest();
   const std::size_t identityAt = manifest.find("<assemblyIdentity");
   ASSERT_NE(identityAt, std::string_view::npos) << manifest;
