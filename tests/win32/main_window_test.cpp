@@ -176,7 +176,10 @@ TEST_F(MainWindowTest, EditBoxesHaveNoLengthLimitOfTheirOwnAndPaintBlackOnWhite)
                                        reinterpret_cast<LPARAM>(MemberWindow(box)));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
     EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
-    EXPECT_EQ(brush, reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH)));
+    LOGBRUSH fill{};
+    ASSERT_EQ(GetObjectW(reinterpret_cast<HBRUSH>(brush), sizeof fill, &fill), static_cast<int>(sizeof fill));
+    EXPECT_EQ(fill.lbStyle, static_cast<UINT>(BS_SOLID));
+    EXPECT_EQ(fill.lbColor, RGB(255, 255, 255));
     ReleaseDC(MemberWindow(box), dc);
   }
 }

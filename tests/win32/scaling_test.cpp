@@ -81,6 +81,19 @@ SIZE FrameAt(UINT dpi) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// The frame's width and height of a window as it was made, at a dpi.
+SIZE FrameOfWindowAt(HWND window, UINT dpi) {
+  using Call = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  const auto adjust = reinterpret_cast<Call>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+  RECT rect{0, 0, 0, 0};
+  if (adjust == nullptr || !adjust(&rect, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
+                                   static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), dpi)) {
+    return {-1, -1};
+  }
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
 LOGFONTW FontOf(HWND window) {
   LOGFONTW face{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof face, &face);
@@ -134,6 +147,25 @@ class Scaling : public testing::Test {
   static SIZE ClientAt(int dpi) {
     const SIZE frame96 = FrameAt(96);
     return {MulDiv(386 - frame96.cx, dpi, 96), MulDiv(244 - frame96.cy, dpi, 96)};
+  }
+
+  // The client area the layout has at `dpi`: what the table's 386 x 244
+  // outer size leaves inside the window's own frame at 96 dpi, scaled.
+  SIZE LayoutClientAt(int dpi) const {
+    const SIZE frame96 = FrameOfWindowAt(window_->Handle(), 96);
+    return {MulDiv(386 - frame96.cx, dpi, 96), MulDiv(244 - frame96.cy, dpi, 96)};
+  }
+
+  SIZE ClientSize() const {
+    RECT client{};
+    GetClientRect(window_->Handle(), &client);
+    return {client.right, client.bottom};
+  }
+
+  RECT WindowPlace() const {
+    RECT place{};
+    GetWindowRect(window_->Handle(), &place);
+    return place;
   }
 
   int dpi_ = 96;
@@ -213,12 +245,13 @@ TEST_F(Scaling, WmDpiChangedLaysTheWindowOutAgainInTheSuggestedRectangle) {
     const RECT suggested{40, 30, 40 + MulDiv(400, row->dpi, 96), 30 + MulDiv(250, row->dpi, 96)};
     SendMessageW(window_->Handle(), WM_DPICHANGED, MAKEWPARAM(row->dpi, row->dpi),
                  reinterpret_cast<LPARAM>(&suggested));
-    RECT placed{};
-    GetWindowRect(window_->Handle(), &placed);
+    const RECT placed = WindowPlace();
     EXPECT_EQ(placed.left, suggested.left);
     EXPECT_EQ(placed.top, suggested.top);
-    EXPECT_EQ(placed.right, suggested.right);
-    EXPECT_EQ(placed.bottom, suggested.bottom);
+    const SIZE client = ClientSize();
+    const SIZE layout = LayoutClientAt(row->dpi);
+    EXPECT_EQ(client.cx, layout.cx);
+    EXPECT_EQ(client.cy, layout.cy);
     // The font is made for the new scale from the stock one of this one.
     ExpectLaidOutAt(ScaleRow{row->dpi, MulDiv(row_->fontHeight, row->dpi, dpi_), row->label, row->baseName,
                              row->button, row->list});
@@ -226,6 +259,39 @@ TEST_F(Scaling, WmDpiChangedLaysTheWindowOutAgainInTheSuggestedRectangle) {
   EXPECT_EQ(
       reinterpret_cast<HGDIOBJ>(SendMessageW(window_->MemberWindow(Member::kFileListBox), WM_GETFONT, 0, 0)),
       GetStockObject(DEFAULT_GUI_FONT));
+}
+
+// Per-monitor v1 (Windows 8.1, 10 before 1703) scales no frame, as Wine
+// never does: the suggested rectangle, the current one scaled, is then off by
+// the frame's change. At 192 dpi a move to 96 dpi with the rectangle halved,
+// and back with it doubled (at any other scale the same to and from twice
+// or half its dpi), leaves the client area exactly the layout's, wide and
+// high enough for every member, at the suggested place.
+TEST_F(Scaling, AFrameThatDoesNotScaleLeavesTheClientAreaExactlyTheLayouts) {
+  // Half the scale or twice it, whichever still fits the 1024 x 768 screen.
+  const int there = dpi_ >= 144 ? dpi_ / 2 : dpi_ * 2;
+  for (const int dpi : {there, dpi_}) {
+    SCOPED_TRACE("to " + std::to_string(dpi) + " dpi");
+    const RECT now = WindowPlace();
+    const RECT suggested{now.left, now.top,
+                         now.left + MulDiv(now.right - now.left, dpi, dpi == there ? dpi_ : there),
+                         now.top + MulDiv(now.bottom - now.top, dpi, dpi == there ? dpi_ : there)};
+    SendMessageW(window_->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+
+    const SIZE client = ClientSize();
+    const SIZE layout = LayoutClientAt(dpi);
+    EXPECT_EQ(client.cx, layout.cx);
+    EXPECT_EQ(client.cy, layout.cy);
+    for (const ui::MemberSpec& spec : ui::kMembers) {
+      const Placement place = ui::PlacementAt(spec, dpi);
+      EXPECT_LE(place.left + place.width, client.cx) << "member " << static_cast<int>(spec.member);
+      EXPECT_LE(place.top + place.height, client.cy) << "member " << static_cast<int>(spec.member);
+    }
+    const RECT placed = WindowPlace();
+    EXPECT_EQ(placed.left, suggested.left);
+    EXPECT_EQ(placed.top, suggested.top);
+  }
 }
 
 }  // namespace
