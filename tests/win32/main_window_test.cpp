@@ -115,8 +115,8 @@ TEST_F(MainWindowTest, OpensCentredAtItsFixedOuterSizeWithTitleAndFrame) {
   EXPECT_EQ(GetWindow(Handle(), GW_OWNER), nullptr);
   EXPECT_EQ(SendMessageA(Handle(), WM_GETICON, ICON_BIG, 0), reinterpret_cast<LRESULT>(icons_.large));
   EXPECT_EQ(SendMessageA(Handle(), WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(icons_.small));
-  EXPECT_EQ(GetClassLongPtrA(Handle(), GCLP_HBRBACKGROUND),
-            reinterpret_cast<ULONG_PTR>(GetSysColorBrush(COLOR_BTNFACE)));
+  // The button face by its colour index, so that it follows the scheme.
+  EXPECT_EQ(GetClassLongPtrA(Handle(), GCLP_HBRBACKGROUND), static_cast<ULONG_PTR>(COLOR_BTNFACE + 1));
 }
 
 struct MemberExpectation {
