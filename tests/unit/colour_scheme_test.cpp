@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ui/colour_scheme.h"
 
 using ui::ColoursFor;
@@ -22,6 +24,10 @@ struct SchemeCase {
   SystemColours system;
   MemberColours expected;
 };
+
+void PrintTo(const SchemeCase& c, std::ostream* out) {
+  *out << c.name << (c.highContrast ? ", contrast on" : "");
+}
 
 constexpr TextColours kBlackOnWhite{0x000000, 0xFFFFFF};
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "rename/program_texts.h"
@@ -24,12 +25,16 @@ struct LevelCase {
   bool blocked;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* out) {
+  auto level = [](std::optional<std::uint32_t> l) { return l ? std::to_string(*l) : std::string("unread"); };
+  *out << "shell " << level(c.shell) << ", own " << level(c.own);
+}
+
 class ShellDropTable : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(ShellDropTable, BlockedOnlyWhenTheShellIsReadAndBelowUs) {
   const LevelCase& c = GetParam();
-  EXPECT_EQ(ShellCannotDropOnUs(c.shell, c.own), c.blocked)
-      << "shell " << c.shell.value_or(0) << ", own " << c.own.value_or(0);
+  EXPECT_EQ(ShellCannotDropOnUs(c.shell, c.own), c.blocked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
