@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "app/program_icons.h"
 #include "app/resource_ids.h"
@@ -70,8 +72,14 @@ SIZE IconSize(HICON icon) {
 // The window gets each size as its own image, not the first one the system
 // cached under the icon's name, and owns it: two loads are two icons.
 TEST_F(BuiltProgramTest, TheWindowsIconsAreTheirOwnImagesAtTheLargeAndTheSmallSize) {
-  const app::ProgramIcons icons(module_, IDI_APP_ICON);
-  const app::ProgramIcons again(module_, IDI_APP_ICON);
+  // Mapped as a module, as the program's own instance is: the platform
+  // shares no icon of a module mapped as data.
+  const std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&FreeLibrary)> program(
+      LoadLibraryExA(test_support::BuiltProgramPath().c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES),
+      &FreeLibrary);
+  ASSERT_NE(program, nullptr) << GetLastError();
+  const app::ProgramIcons icons(program.get(), IDI_APP_ICON);
+  const app::ProgramIcons again(program.get(), IDI_APP_ICON);
   const struct {
     HICON icon;
     HICON other;
