@@ -1,7 +1,5 @@
 #include "ui/integrity_level.h"
 
-#include <vector>
-
 #include "ui/list_hint.h"
 
 namespace ui {
@@ -29,12 +27,11 @@ std::optional<std::uint32_t> IntegrityLevelOf(HANDLE process) {
   HANDLE token = nullptr;
   if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return std::nullopt;
   const OwnedHandle ownedToken(token);
+  // The label and its SID, which is never longer than SECURITY_MAX_SID_SIZE.
+  alignas(TOKEN_MANDATORY_LABEL) unsigned char buffer[sizeof(TOKEN_MANDATORY_LABEL) + SECURITY_MAX_SID_SIZE];
   DWORD size = 0;
-  GetTokenInformation(token, TokenIntegrityLevel, nullptr, 0, &size);
-  if (size < sizeof(TOKEN_MANDATORY_LABEL)) return std::nullopt;
-  std::vector<unsigned char> buffer(size);
-  if (!GetTokenInformation(token, TokenIntegrityLevel, buffer.data(), size, &size)) return std::nullopt;
-  const auto* label = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer.data());
+  if (!GetTokenInformation(token, TokenIntegrityLevel, buffer, sizeof buffer, &size)) return std::nullopt;
+  const auto* label = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer);
   const PSID sid = label->Label.Sid;
   if (sid == nullptr || !IsValidSid(sid)) return std::nullopt;
   const UCHAR count = *GetSidSubAuthorityCount(sid);

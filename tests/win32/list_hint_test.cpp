@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "ui/integrity_level.h"
 #include "ui/list_hint.h"
 #include "ui/program_text.h"
 
@@ -24,6 +27,23 @@ const std::wstring kShellCannotDropLine =
 TEST(FileListHintText, ReadsTheHintAndWhenTheShellCannotDropSaysWhyAndThatPathsCanBePasted) {
   EXPECT_EQ(ui::ProgramText(ui::FileListHint(false)).Get(), kHint);
   EXPECT_EQ(ui::ProgramText(ui::FileListHint(true)).Get(), kHint + L"\r\n" + kShellCannotDropLine);
+}
+
+// The level is read from a process's token, also through a handle opened
+// as the shell's is. Under Wine every process is elevated at high integrity,
+// and the session has no shell window: drops are not taken for blocked.
+TEST(IntegrityLevels, AreReadFromTheTokenAndWithoutAShellNothingIsBlocked) {
+  const std::optional<std::uint32_t> own = ui::IntegrityLevelOf(GetCurrentProcess());
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(*own, static_cast<std::uint32_t>(SECURITY_MANDATORY_HIGH_RID));
+  HANDLE opened = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, GetCurrentProcessId());
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(ui::IntegrityLevelOf(opened), own);
+  CloseHandle(opened);
+  if (GetShellWindow() == nullptr) {
+    EXPECT_EQ(ui::ShellIntegrityLevel(), std::nullopt);
+  }
+  EXPECT_FALSE(ui::ShellCannotDropOnThisProgram());
 }
 
 }  // namespace
