@@ -7,6 +7,7 @@
 
 #include "app/directory_of.h"
 #include "app/program_directory.h"
+#include "app/program_icons.h"
 #include "app/resource_ids.h"
 #include "rename/program_texts.h"
 #include "ui/code_page.h"
@@ -41,16 +42,6 @@ void MakeProgramDirectoryCurrent() {
   if (!directory.empty()) SetCurrentDirectoryA(directory.c_str());
 }
 
-ui::WindowIcons LoadIcons(HINSTANCE instance) {
-  auto load = [instance](int sizeMetric) {
-    const int size = GetSystemMetrics(sizeMetric);
-    // Shared icons belong to the system: nothing to destroy.
-    return static_cast<HICON>(
-        LoadImageA(instance, MAKEINTRESOURCEA(IDI_APP_ICON), IMAGE_ICON, size, size, LR_SHARED));
-  };
-  return {load(SM_CXICON), load(SM_CXSMICON)};
-}
-
 int RunEventLoop(ui::MainWindow& mainWindow) {
   state.loopRunning = true;
   if (state.windows == 0) return 0;
@@ -83,9 +74,11 @@ int StartUp() {
 
   const HINSTANCE instance = GetModuleHandleA(nullptr);
   ui::Win32RunServices services;
+  // Before the window, so that they outlive it.
+  const ProgramIcons icons(instance, IDI_APP_ICON);
   ++state.windows;
   std::unique_ptr<ui::MainWindow> mainWindow =
-      ui::MainWindow::Create(instance, services, LoadIcons(instance), &NoteWindowDestroyed);
+      ui::MainWindow::Create(instance, services, icons.Get(), &NoteWindowDestroyed);
   if (!mainWindow) {
     state.windows = 0;
     MessageBoxW(nullptr, ui::ProgramText(texts::kWindowFailed).Get(),

@@ -60,8 +60,12 @@ int DpiOfWindow(HWND window) {
   return dpi > 0 ? static_cast<int>(dpi) : SystemDpi();
 }
 
+Extent LayoutClientExtentAt(DWORD style, DWORD exStyle, int dpi) {
+  return ClientExtentAt(dpi, FrameAt(style, exStyle, kLayoutDpi));
+}
+
 Extent OuterExtentAt(DWORD style, DWORD exStyle, int dpi) {
-  const Extent client = ClientExtentAt(dpi, FrameAt(style, exStyle, kLayoutDpi));
+  const Extent client = LayoutClientExtentAt(style, exStyle, dpi);
   const Extent frame = FrameAt(style, exStyle, dpi);
   return {client.width + frame.width, client.height + frame.height};
 }

@@ -23,6 +23,10 @@ int SystemDpi();
 // has no call to tell.
 int DpiOfWindow(HWND window);
 
+// The main window's client area at `dpi`, for a window of this style: the
+// area its 96-dpi outer size leaves inside the frame at 96 dpi, scaled.
+Extent LayoutClientExtentAt(DWORD style, DWORD exStyle, int dpi);
+
 // The outer size of a window of this style whose client area is the main
 // window's at `dpi`. At 96 dpi it is the layout's outer size itself.
 Extent OuterExtentAt(DWORD style, DWORD exStyle, int dpi);

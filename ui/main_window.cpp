@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <new>
+#include <string>
 #include <utility>
 
 #include "rename/program_texts.h"
@@ -11,8 +12,11 @@
 #include "ui/dpi.h"
 #include "ui/drop_receiver.h"
 #include "ui/focus_cycle.h"
+#include "ui/integrity_level.h"
+#include "ui/list_hint.h"
 #include "ui/program_text.h"
 #include "ui/run_progress.h"
+#include "ui/scheme_colours.h"
 #include "ui/session_end_block.h"
 #include "ui/window_placement.h"
 
@@ -56,7 +60,9 @@ bool RegisterWindowClass(HINSTANCE instance, const WindowIcons& icons, WNDPROC p
   windowClass.hIcon = icons.large;
   windowClass.hIconSm = icons.small;
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  // The colour index, not a brush of it: the background follows a change of
+  // scheme wherever the platform makes the system's brushes anew (Wine).
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
   windowClass.lpszClassName = kWindowClass;
   return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
@@ -115,6 +121,7 @@ bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   CreateWindowExW(0, kWindowClass, ProgramText(texts::kWindowTitle).Get(), kWindowStyle, origin.left,
                   origin.top, kWindowWidth, kWindowHeight, nullptr, nullptr, instance, this);
   if (window_ == nullptr) return false;
+  taskbar_.AcceptFrom(window_);
   // At the scale of the monitor it opened on, at exactly the outer size the
   // layout has there (at 96 dpi the table's own).
   dpi_ = DpiOfWindow(window_);
@@ -151,6 +158,9 @@ bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
 }
 
 bool MainWindow::CreateMembers(HINSTANCE instance) {
+  // Run as administrator, the window gets no drop from the shell: the hint
+  // says so and how else to fill the list.
+  const std::string listHint = FileListHint(ShellCannotDropOnThisProgram());
   for (const MemberSpec& spec : kMembers) {
     const ControlClass controlClass = ControlClassOf(spec.kind);
     const DWORD tabStop = spec.tabIndex == kNotInTabOrder ? 0 : WS_TABSTOP;
@@ -158,7 +168,8 @@ bool MainWindow::CreateMembers(HINSTANCE instance) {
     // the base name are still read and written as the system's bytes.
     const Placement place = PlacementAt(spec, dpi_);
     HWND member = CreateWindowExW(
-        controlClass.exStyle, controlClass.name, ProgramText(spec.initialText).Get(),
+        controlClass.exStyle, controlClass.name,
+        ProgramText(spec.member == Member::kFileListBox ? batch::TextView(listHint) : spec.initialText).Get(),
         WS_CHILD | tabStop | controlClass.style, place.left, place.top, place.width, place.height, window_,
         reinterpret_cast<HMENU>(INT_PTR{ControlId(spec.member)}), instance, nullptr);
     if (member == nullptr) return false;
@@ -194,17 +205,31 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Registered messages, whose values are known only while the program runs.
+  if (message != 0 && message == taskbar_.CreatedMessage()) {
+    taskbar_.OnButtonCreated();
+    return 0;
+  }
+  if (message != 0 && message == TaskbarRequestMessage()) return AnswerTaskbarRequest(taskbar_, lParam);
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam));
       return 0;
-    case WM_CTLCOLOREDIT: {
-      // Fixed black on white, whatever the system colours.
-      auto* dc = reinterpret_cast<HDC>(wParam);
-      SetTextColor(dc, RGB(0, 0, 0));
-      SetBkColor(dc, RGB(255, 255, 255));
-      return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
-    }
+    case WM_CTLCOLOREDIT:
+      return ColourBox(reinterpret_cast<HDC>(wParam));
+    case WM_CTLCOLORSTATIC:
+      // A read-only or disabled edit box asks with this message.
+      if (IsEditMember(reinterpret_cast<HWND>(lParam))) return ColourBox(reinterpret_cast<HDC>(wParam));
+      break;
+    case WM_SYSCOLORCHANGE:
+      // The members learn of it only from their window.
+      for (HWND member : members_) SendMessageW(member, WM_SYSCOLORCHANGE, wParam, lParam);
+      OnSchemeChanged();
+      return 0;
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+      OnSchemeChanged();
+      break;
     case WM_DRAWITEM:
       PaintLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
@@ -294,7 +319,10 @@ void MainWindow::TakeInputBack() {
 }
 
 // Moved to a monitor of another scale: the layout and the font at the new
-// dpi, in the rectangle the platform suggests.
+// dpi, at the place the platform suggests. The suggested size assumes a
+// frame scaled with the window, which per-monitor v1 (Windows 8.1, 10 before
+// 1703) never does: the frame is measured and the window sized so that its
+// client area is exactly the layout's.
 void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   dpi_ = dpi;
   // The members take the new font before the old one is deleted.
@@ -309,6 +337,19 @@ void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   }
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  FitClientToLayout();
+}
+
+void MainWindow::FitClientToLayout() {
+  RECT outer{};
+  RECT client{};
+  if (!GetWindowRect(window_, &outer) || !GetClientRect(window_, &client)) return;
+  const Extent layout = LayoutClientExtentAt(kWindowStyle, 0, dpi_);
+  if (client.right == layout.width && client.bottom == layout.height) return;
+  const int frameWidth = (outer.right - outer.left) - client.right;
+  const int frameHeight = (outer.bottom - outer.top) - client.bottom;
+  SetWindowPos(window_, nullptr, 0, 0, layout.width + frameWidth, layout.height + frameHeight,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Asked before a move to a monitor of another scale: the outer size the
@@ -325,12 +366,34 @@ void MainWindow::OnFilesDropped(batch::TextView droppedFileText) {
   WriteBoxText(MemberWindow(Member::kFileListBox), droppedFileText);
 }
 
+// The edit boxes' colours in the scheme of now.
+LRESULT MainWindow::ColourBox(HDC dc) const {
+  SetTextColor(dc, colours_.Colours().boxes.text);
+  SetBkColor(dc, colours_.Colours().boxes.background);
+  return reinterpret_cast<LRESULT>(colours_.BoxBackground());
+}
+
+bool MainWindow::IsEditMember(HWND window) const {
+  const MemberSpec* spec = SpecOf(window);
+  return spec != nullptr && IsEditBox(spec->kind);
+}
+
+// The user chose other colours or a contrast theme: the whole window is
+// drawn again in them at once.
+void MainWindow::OnSchemeChanged() {
+  colours_.Reload();
+  if (window_ != nullptr) {
+    RedrawWindow(window_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+}
+
 void MainWindow::PaintLabel(const DRAWITEMSTRUCT& item) const {
   const MemberSpec& label = kMembers[static_cast<std::size_t>(Member::kNameLabel)];
   if (item.hwndItem != MemberWindow(Member::kNameLabel)) return;
-  FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+  FillRect(item.hDC, &item.rcItem, colours_.LabelBackground());
   SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, RGB(0, 0, 0));
+  SetTextColor(item.hDC, colours_.Colours().label.text);
   const ScopedSelect font(item.hDC, font_.Get());
   RECT place = item.rcItem;
   DrawTextW(item.hDC, ProgramText(label.initialText).Get(), -1, &place,

@@ -12,6 +12,8 @@
 #include "ui/dpi.h"
 #include "ui/member_table.h"
 #include "ui/run_services.h"
+#include "ui/scheme_colours.h"
+#include "ui/taskbar_button.h"
 
 namespace ui {
 
@@ -60,8 +62,12 @@ class MainWindow {
   void TakeInputBack();
   void OnFilesDropped(batch::TextView droppedFileText);
   void OnDpiChanged(int dpi, const RECT& suggested);
+  void FitClientToLayout();
   LRESULT OnGetDpiScaledSize(int dpi, SIZE& size) const;
   void PaintLabel(const DRAWITEMSTRUCT& item) const;
+  LRESULT ColourBox(HDC dc) const;
+  bool IsEditMember(HWND window) const;
+  void OnSchemeChanged();
   void OnActivate(bool active);
   void RestoreFocus();
   void OnNcDestroy();
@@ -81,9 +87,11 @@ class MainWindow {
   bool runInProgress_ = false;  // from a click's reading of the boxes to the end of its notice
   int dpi_ = 96;                // the scale the window is laid out at
   DpiFont font_;                // the default GUI font made for dpi_
+  SchemeColours colours_;       // the members' colours in the user's scheme
   // The list's lines are bytes of the system's code page.
   const batch::LeadBytes leadBytes_;
   std::unique_ptr<DropReceiver> dropReceiver_;
+  TaskbarButton taskbar_;  // the object for the button once it is there
 };
 
 }  // namespace ui

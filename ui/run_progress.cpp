@@ -6,6 +6,7 @@
 #include "rename/program_texts.h"
 #include "ui/program_text.h"
 #include "ui/progress_caption.h"
+#include "ui/taskbar_button.h"
 
 namespace ui {
 
@@ -55,12 +56,9 @@ void RunProgress::Show(std::int32_t done, std::int32_t total) {
   SetWindowTextW(window_, ProgramText(ProgressCaption(done, total).Text()).Get());
   if (!taskbarAsked_) {
     taskbarAsked_ = true;
-    // Windows 7 and later; elsewhere the caption alone shows the progress.
-    if (FAILED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList3,
-                                taskbar_.PutVoid())) ||
-        FAILED(taskbar_->HrInit())) {
-      taskbar_.Reset();
-    }
+    // The window's object once its button is there; without one the
+    // caption alone shows the progress.
+    taskbar_ = TaskbarOf(window_);
     if (taskbar_) taskbar_->SetProgressState(window_, TBPF_NORMAL);
   }
   if (taskbar_)

@@ -127,8 +127,8 @@ TEST_F(MainWindowTest, OpensCentredAtItsFixedOuterSizeWithTitleAndFrame) {
   EXPECT_EQ(GetWindow(Handle(), GW_OWNER), nullptr);
   EXPECT_EQ(SendMessageA(Handle(), WM_GETICON, ICON_BIG, 0), reinterpret_cast<LRESULT>(icons_.large));
   EXPECT_EQ(SendMessageA(Handle(), WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(icons_.small));
-  EXPECT_EQ(GetClassLongPtrA(Handle(), GCLP_HBRBACKGROUND),
-            reinterpret_cast<ULONG_PTR>(GetSysColorBrush(COLOR_BTNFACE)));
+  // The button face by its colour index, so that it follows the scheme.
+  EXPECT_EQ(GetClassLongPtrA(Handle(), GCLP_HBRBACKGROUND), static_cast<ULONG_PTR>(COLOR_BTNFACE + 1));
 }
 
 struct MemberExpectation {
@@ -188,7 +188,10 @@ TEST_F(MainWindowTest, EditBoxesHaveNoLengthLimitOfTheirOwnAndPaintBlackOnWhite)
                                        reinterpret_cast<LPARAM>(MemberWindow(box)));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
     EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
-    EXPECT_EQ(brush, reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH)));
+    LOGBRUSH fill{};
+    ASSERT_EQ(GetObjectW(reinterpret_cast<HBRUSH>(brush), sizeof fill, &fill), static_cast<int>(sizeof fill));
+    EXPECT_EQ(fill.lbStyle, static_cast<UINT>(BS_SOLID));
+    EXPECT_EQ(fill.lbColor, RGB(255, 255, 255));
     ReleaseDC(MemberWindow(box), dc);
   }
 }

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "app/program_icons.h"
 #include "app/resource_ids.h"
 #include "tests/win32/built_program.h"
 
@@ -54,6 +57,44 @@ TEST_F(BuiltProgramTest, DecodesAtTheLargeTheSmallAndTheShellSize) {
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
     DestroyIcon(icon);
+  }
+}
+
+SIZE IconSize(HICON icon) {
+  ICONINFO info{};
+  if (!GetIconInfo(icon, &info)) return {-1, -1};
+  BITMAP colour{};
+  if (info.hbmColor != nullptr) GetObjectA(info.hbmColor, sizeof colour, &colour);
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return {colour.bmWidth, colour.bmHeight};
+}
+
+// The window gets each size as its own image, not the first one the system
+// cached under the icon's name, and owns it: two loads are two icons.
+TEST_F(BuiltProgramTest, TheWindowsIconsAreTheirOwnImagesAtTheLargeAndTheSmallSize) {
+  // Mapped as a module, as the program's own instance is: the platform
+  // shares no icon of a module mapped as data.
+  const std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&FreeLibrary)> program(
+      LoadLibraryExA(test_support::BuiltProgramPath().c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES),
+      &FreeLibrary);
+  ASSERT_NE(program, nullptr) << GetLastError();
+  const app::ProgramIcons icons(program.get(), IDI_APP_ICON);
+  const app::ProgramIcons again(program.get(), IDI_APP_ICON);
+  const struct {
+    HICON icon;
+    HICON other;
+    int width;
+    int height;
+  } sizes[] = {
+      {icons.Get().large, again.Get().large, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)},
+      {icons.Get().small, again.Get().small, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)}};
+  for (const auto& size : sizes) {
+    ASSERT_NE(size.icon, nullptr);
+    const SIZE loaded = IconSize(size.icon);
+    EXPECT_EQ(loaded.cx, size.width);
+    EXPECT_EQ(loaded.cy, size.height);
+    EXPECT_NE(size.icon, size.other) << "a shared icon";
   }
 }
 
@@ -132,7 +173,8 @@ std::string ProcessorOfImage(const std::string& path) {
 // refuses to start a program whose manifest names another processor.
 TEST_F(BuiltProgramTest, ManifestNamesTheProcessorOfTheImage) {
   const std::string processor = ProcessorOfImage(test_support::BuiltProgramPath());
-  ASSERT_FALSE(processor.empty()) << "no known machine in the PE header of " << test_support::BuiltProgramPath();
+  ASSERT_FALSE(processor.empty()) << "no known machine in the PE header of "
+                                  << test_support::BuiltProgramPath();
   const std::string_view manifest = Manifest();
   const std::size_t identityAt = manifest.find("<assemblyIdentity");
   ASSERT_NE(identityAt, std::string_view::npos) << manifest;

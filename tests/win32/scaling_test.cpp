@@ -155,6 +155,25 @@ class Scaling : public testing::Test {
     return inked.empty() ? 0 : inked.back() - inked.front() + 1;
   }
 
+  // The client area the user sees at `dpi`: the 96-dpi row's, scaled, as
+  // every row of the table is.
+  static SIZE LayoutClientAt(int dpi) {
+    const SIZE at96 = kRows[0].client;
+    return {MulDiv(at96.cx, dpi, 96), MulDiv(at96.cy, dpi, 96)};
+  }
+
+  SIZE ClientSize() const {
+    RECT client{};
+    GetClientRect(window_->Handle(), &client);
+    return {client.right, client.bottom};
+  }
+
+  RECT WindowPlace() const {
+    RECT place{};
+    GetWindowRect(window_->Handle(), &place);
+    return place;
+  }
+
   int dpi_ = 96;
   const ScaleRow* row_ = nullptr;
   NoRenames services_;
@@ -230,12 +249,13 @@ TEST_F(Scaling, WmDpiChangedLaysTheWindowOutAgainInTheSuggestedRectangle) {
     SCOPED_TRACE("to " + std::to_string(row->dpi) + " dpi");
     const RECT suggested{40, 30, 40 + MulDiv(400, row->dpi, 96), 30 + MulDiv(250, row->dpi, 96)};
     MoveTo(row->dpi, suggested);
-    RECT placed{};
-    GetWindowRect(window_->Handle(), &placed);
+    const RECT placed = WindowPlace();
     EXPECT_EQ(placed.left, suggested.left);
     EXPECT_EQ(placed.top, suggested.top);
-    EXPECT_EQ(placed.right, suggested.right);
-    EXPECT_EQ(placed.bottom, suggested.bottom);
+    const SIZE client = ClientSize();
+    const SIZE layout = LayoutClientAt(row->dpi);
+    EXPECT_EQ(client.cx, layout.cx);
+    EXPECT_EQ(client.cy, layout.cy);
     // The font is made for the new scale from the stock one of this one.
     ExpectLaidOutAt(ScaleRow{row->dpi, MulDiv(row_->fontHeight, row->dpi, dpi_), row->label, row->baseName,
                              row->button, row->list, row->client});
@@ -255,6 +275,39 @@ TEST_F(Scaling, TheLabelPaintsItsCaptionInTheFontOfTheWindowsScale) {
   const int other = dpi_ == 144 ? 192 : 144;
   MoveTo(other, RECT{40, 30, 40 + MulDiv(400, other, 96), 30 + MulDiv(250, other, 96)});
   EXPECT_NEAR(LabelInkHeight(), MulDiv(atOwnScale, other, dpi_), 2) << "at its own scale: " << atOwnScale;
+}
+
+// Per-monitor v1 (Windows 8.1, 10 before 1703) scales no frame, as Wine
+// never does: the suggested rectangle, the current one scaled, is then off by
+// the frame's change. At 192 dpi a move to 96 dpi with the rectangle halved,
+// and back with it doubled (at any other scale the same to and from twice
+// or half its dpi), leaves the client area exactly the layout's, wide and
+// high enough for every member, at the suggested place.
+TEST_F(Scaling, AFrameThatDoesNotScaleLeavesTheClientAreaExactlyTheLayouts) {
+  // Half the scale or twice it, whichever still fits the 1024 x 768 screen.
+  const int there = dpi_ >= 144 ? dpi_ / 2 : dpi_ * 2;
+  for (const int dpi : {there, dpi_}) {
+    SCOPED_TRACE("to " + std::to_string(dpi) + " dpi");
+    const RECT now = WindowPlace();
+    const RECT suggested{now.left, now.top,
+                         now.left + MulDiv(now.right - now.left, dpi, dpi == there ? dpi_ : there),
+                         now.top + MulDiv(now.bottom - now.top, dpi, dpi == there ? dpi_ : there)};
+    SendMessageW(window_->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+
+    const SIZE client = ClientSize();
+    const SIZE layout = LayoutClientAt(dpi);
+    EXPECT_EQ(client.cx, layout.cx);
+    EXPECT_EQ(client.cy, layout.cy);
+    for (const ui::MemberSpec& spec : ui::kMembers) {
+      const Placement place = ui::PlacementAt(spec, dpi);
+      EXPECT_LE(place.left + place.width, client.cx) << "member " << static_cast<int>(spec.member);
+      EXPECT_LE(place.top + place.height, client.cy) << "member " << static_cast<int>(spec.member);
+    }
+    const RECT placed = WindowPlace();
+    EXPECT_EQ(placed.left, suggested.left);
+    EXPECT_EQ(placed.top, suggested.top);
+  }
 }
 
 }  // namespace

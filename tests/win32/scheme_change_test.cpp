@@ -1,0 +1,118 @@
+// The main window when the user picks other colours while it runs: the
+// label is drawn in the new scheme at once, and again in the old one when it
+// comes back.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ui/main_window.h"
+
+using ui::Member;
+
+namespace {
+
+class NoRuns final : public ui::RunServices {
+ public:
+  bool RenameFile(batch::TerminatedView, batch::TerminatedView) override { return false; }
+  void ShowProgress(std::int32_t, std::int32_t) override {}
+  void ShowCompletionNotice(batch::TerminatedView) override {}
+  void ShowEmptyListMessage() override {}
+  void ShowOutOfMemoryMessage() override {}
+};
+
+// Sets system colours for the session as the colour settings do (the
+// platform tells every window), and puts the old ones back however the test
+// ends.
+class SystemColoursSet {
+ public:
+  SystemColoursSet(std::vector<int> elements, std::vector<COLORREF> colours)
+      : elements_(std::move(elements)) {
+    for (const int element : elements_) saved_.push_back(GetSysColor(element));
+    set_ = SetSysColors(static_cast<int>(elements_.size()), elements_.data(), colours.data()) != 0;
+  }
+  ~SystemColoursSet() { SetSysColors(static_cast<int>(elements_.size()), elements_.data(), saved_.data()); }
+  SystemColoursSet(const SystemColoursSet&) = delete;
+  SystemColoursSet& operator=(const SystemColoursSet&) = delete;
+  bool Set() const { return set_; }
+
+ private:
+  std::vector<int> elements_;
+  std::vector<COLORREF> saved_;
+  bool set_ = false;
+};
+
+// Which of two colours (0x00RRGGBB) the label's picture holds: it is painted
+// through WM_DRAWITEM into a 32-bit bitmap.
+struct Picture {
+  bool hasBackground = false;
+  bool hasText = false;
+};
+
+Picture PaintLabel(const ui::MainWindow& window, std::uint32_t background, std::uint32_t text) {
+  HWND label = window.MemberWindow(Member::kNameLabel);
+  RECT place{};
+  GetClientRect(label, &place);
+  HDC dc = CreateCompatibleDC(nullptr);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), place.right, -place.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  std::uint32_t* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+  const HGDIOBJ previous = SelectObject(dc, bitmap);
+  DRAWITEMSTRUCT item{ODT_STATIC, static_cast<UINT>(ui::ControlId(Member::kNameLabel)),
+                      0,          ODA_DRAWENTIRE,
+                      0,          label,
+                      dc,         place,
+                      0};
+  SendMessageW(window.Handle(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+  GdiFlush();
+  Picture picture;
+  for (int i = 0; bits != nullptr && i < place.right * place.bottom; ++i) {
+    const std::uint32_t pixel = bits[i] & 0xFFFFFF;
+    picture.hasBackground = picture.hasBackground || pixel == background;
+    picture.hasText = picture.hasText || pixel == text;
+  }
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return picture;
+}
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+TEST(SchemeChange, TheLabelTakesTheNewButtonColoursAtOnceAndTheOldOnesBack) {
+  NoRuns services;
+  const std::unique_ptr<ui::MainWindow> window =
+      ui::MainWindow::Create(GetModuleHandleW(nullptr), services, {}, [] {});
+  ASSERT_NE(window, nullptr);
+  PumpMessages();
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const COLORREF text = GetSysColor(COLOR_BTNTEXT);
+  // 0x00RRGGBB as the bitmap holds them.
+  auto pixel = [](COLORREF colour) {
+    return (std::uint32_t{GetRValue(colour)} << 16) | (std::uint32_t{GetGValue(colour)} << 8) |
+           GetBValue(colour);
+  };
+  {
+    // Yellow on dark blue: neither is in the scheme before.
+    const SystemColoursSet dark({COLOR_BTNFACE, COLOR_BTNTEXT}, {RGB(0, 0, 64), RGB(255, 255, 0)});
+    ASSERT_TRUE(dark.Set());
+    PumpMessages();
+    const Picture inDark = PaintLabel(*window, 0x000040, 0xFFFF00);
+    EXPECT_TRUE(inDark.hasBackground) << "the label's face is not the new button face";
+    EXPECT_TRUE(inDark.hasText) << "the caption is not in the new button text";
+  }
+  PumpMessages();
+  const Picture back = PaintLabel(*window, pixel(face), pixel(text));
+  EXPECT_TRUE(back.hasBackground);
+  EXPECT_TRUE(back.hasText);
+}
+
+}  // namespace
