@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "ui/system_library.h"
+#include "ui/platform/system_library.h"
 
 namespace app {
 

@@ -10,10 +10,10 @@
 #include "app/program_icons.h"
 #include "app/resource_ids.h"
 #include "rename/program_texts.h"
-#include "ui/code_page.h"
-#include "ui/main_window.h"
-#include "ui/program_text.h"
-#include "ui/run_services.h"
+#include "ui/run/run_services.h"
+#include "ui/text/code_page.h"
+#include "ui/text/program_text.h"
+#include "ui/window/main_window.h"
 
 namespace app {
 

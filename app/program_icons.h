@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 namespace app {
 

@@ -13,7 +13,7 @@
 
 #include "rename/rename_plan.h"
 #include "tests/support/real_folder.h"
-#include "ui/code_page.h"
+#include "ui/text/code_page.h"
 
 namespace bench {
 

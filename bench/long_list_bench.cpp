@@ -19,10 +19,10 @@
 
 #include "bench/bench_report.h"
 #include "bench/file_set.h"
-#include "ui/box_text.h"
-#include "ui/dropped_file_text.h"
-#include "ui/main_window.h"
-#include "ui/run_services.h"
+#include "ui/window/box_text.h"
+#include "ui/drop/dropped_file_text.h"
+#include "ui/window/main_window.h"
+#include "ui/run/run_services.h"
 
 namespace {
 

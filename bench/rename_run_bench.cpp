@@ -25,9 +25,9 @@
 #include "bench/bench_report.h"
 #include "bench/file_set.h"
 #include "rename/batch_rename.h"
-#include "ui/code_page.h"
-#include "ui/run_progress.h"
-#include "ui/run_services.h"
+#include "ui/text/code_page.h"
+#include "ui/run/run_progress.h"
+#include "ui/run/run_services.h"
 
 namespace {
 

@@ -38,12 +38,16 @@ def clang_command(entry, clang, source_dir):
             entry["file"]]
 
 
+def product_folder(file, source_dir):
+    """Whether the file lies in one of the program's folders (ui/ has subfolders)."""
+    parts = file.resolve().relative_to(source_dir).parts if file.resolve().is_relative_to(source_dir) else ()
+    return len(parts) > 1 and parts[0] in PRODUCT_FOLDERS
+
+
 def main(build_dir, source_dir, clang):
     source_dir = Path(source_dir).resolve()
     entries = json.loads((Path(build_dir) / "compile_commands.json").read_text())
-    product = sorted({e["file"]: e for e in entries
-                      if Path(e["file"]).resolve().parent.name in PRODUCT_FOLDERS
-                      and Path(e["file"]).resolve().parent.parent == source_dir}.items())
+    product = sorted({e["file"]: e for e in entries if product_folder(Path(e["file"]), source_dir)}.items())
     failed = 0
     for file, entry in product:
         result = subprocess.run(clang_command(entry, clang, source_dir), cwd=entry["directory"],

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/tools/utf8_text.h"
-#include "ui/accessible_iid.h"
+#include "ui/accessibility/accessible_iid.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "app/directory_of.h"
 #include "app/program_directory.h"
-#include "ui/code_page.h"
+#include "ui/text/code_page.h"
 
 int main() {
   const batch::Text path = app::ProgramPath(nullptr);

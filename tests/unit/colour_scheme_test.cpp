@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "ui/colour_scheme.h"
+#include "ui/display/colour_scheme.h"
 
 using ui::ColoursFor;
 using ui::MemberColours;

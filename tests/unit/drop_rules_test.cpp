@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/drop_effect.h"
-#include "ui/dropped_file_text.h"
+#include "ui/drop/drop_effect.h"
+#include "ui/drop/dropped_file_text.h"
 
 using ui::DroppedFileText;
 using ui::EffectFor;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "rename/program_texts.h"
-#include "ui/list_hint.h"
+#include "ui/window/list_hint.h"
 
 using ui::FileListHint;
 using ui::ShellCannotDropOnUs;

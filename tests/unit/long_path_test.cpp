@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/long_path.h"
+#include "ui/run/long_path.h"
 
 using ui::LongPathPrefix;
 using ui::PrefixForWideCall;

@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "ui/focus_cycle.h"
-#include "ui/member_table.h"
-#include "ui/progress_caption.h"
-#include "ui/progress_pacing.h"
-#include "ui/scaled_layout.h"
-#include "ui/window_placement.h"
+#include "ui/window/focus_cycle.h"
+#include "ui/window/member_table.h"
+#include "ui/run/progress_caption.h"
+#include "ui/run/progress_pacing.h"
+#include "ui/display/scaled_layout.h"
+#include "ui/window/window_placement.h"
 
 using ui::CentredOrigin;
 using ui::Member;

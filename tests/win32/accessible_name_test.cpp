@@ -9,10 +9,10 @@
 
 #include "rename/program_texts.h"
 #include "tests/win32/no_renames.h"
-#include "ui/accessible_iid.h"
-#include "ui/main_window.h"
-#include "ui/program_text.h"
-#include "ui/system_library.h"
+#include "ui/accessibility/accessible_iid.h"
+#include "ui/window/main_window.h"
+#include "ui/text/program_text.h"
+#include "ui/platform/system_library.h"
 
 using test_support::NoRenames;
 using ui::kIidAccessible;

@@ -1,6 +1,6 @@
 // A window whose every handler throws still behaves as a window: the guard
 // answers each message as the default procedure does.
-#include "ui/answer_or_default.h"
+#include "ui/window/answer_or_default.h"
 
 #include <windows.h>
 

@@ -16,10 +16,10 @@
 
 #include "rename/batch_rename.h"
 #include "tests/support/real_folder.h"
-#include "ui/box_text.h"
-#include "ui/code_page.h"
-#include "ui/main_window.h"
-#include "ui/run_services.h"
+#include "ui/window/box_text.h"
+#include "ui/text/code_page.h"
+#include "ui/window/main_window.h"
+#include "ui/run/run_services.h"
 
 using ui::Member;
 

@@ -6,7 +6,7 @@
 
 #include "app/directory_of.h"
 #include "app/program_directory.h"
-#include "ui/code_page.h"
+#include "ui/text/code_page.h"
 
 namespace test_support {
 

@@ -2,14 +2,14 @@
 // from the platform's own tables, against the tables the native tests use;
 // what each conversion between a code page and UTF-16 is asked for, and what
 // it gives.
-#include "ui/code_page.h"
+#include "ui/text/code_page.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/support/code_pages.h"
-#include "ui/system_text.h"
+#include "ui/text/system_text.h"
 
 namespace {
 

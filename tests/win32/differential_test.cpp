@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "rename/batch_rename.h"
-#include "ui/code_page.h"
+#include "ui/text/code_page.h"
 #include "tests/support/real_folder.h"
 #include "tests/support/windows_file_model.h"
-#include "ui/run_services.h"
+#include "ui/run/run_services.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The drop target driven directly through its IDropTarget, with a fake data
 // object and, where it matters, a fake drag-image helper and real windows.
-#include "ui/drop_receiver.h"
+#include "ui/drop/drop_receiver.h"
 
 #include <windows.h>
 #include <ole2.h>

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "ui/integrity_level.h"
-#include "ui/list_hint.h"
-#include "ui/program_text.h"
+#include "ui/window/integrity_level.h"
+#include "ui/window/list_hint.h"
+#include "ui/text/program_text.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "rename/program_texts.h"
-#include "ui/main_window.h"
-#include "ui/program_text.h"
+#include "ui/window/main_window.h"
+#include "ui/text/program_text.h"
 
 using ui::Member;
 

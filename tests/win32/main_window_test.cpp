@@ -1,5 +1,5 @@
 // The real main window, in process, with fake run services.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <windows.h>
 #include <ole2.h>
@@ -19,7 +19,7 @@
 #include "tests/support/real_folder.h"
 #include "tests/win32/fake_data_object.h"
 #include "tests/win32/memory_canvas.h"
-#include "ui/box_text.h"
+#include "ui/window/box_text.h"
 
 using test_support::MemoryCanvas;
 using ui::Member;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ui/run_services.h"
+#include "ui/run/run_services.h"
 
 namespace test_support {
 

@@ -13,10 +13,10 @@
 #include "rename/program_texts.h"
 #include "tests/win32/memory_canvas.h"
 #include "tests/win32/no_renames.h"
-#include "ui/main_window.h"
-#include "ui/program_text.h"
-#include "ui/scaled_layout.h"
-#include "ui/system_library.h"
+#include "ui/window/main_window.h"
+#include "ui/text/program_text.h"
+#include "ui/display/scaled_layout.h"
+#include "ui/platform/system_library.h"
 
 using test_support::MemoryCanvas;
 using test_support::NoRenames;

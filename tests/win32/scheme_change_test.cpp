@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 using ui::Member;
 

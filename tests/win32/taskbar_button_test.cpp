@@ -10,8 +10,8 @@
 #include <memory>
 #include <thread>
 
-#include "ui/main_window.h"
-#include "ui/taskbar_button.h"
+#include "ui/window/main_window.h"
+#include "ui/run/taskbar_button.h"
 
 namespace {
 

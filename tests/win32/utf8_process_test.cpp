@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "tests/support/real_folder.h"
-#include "ui/main_window.h"
-#include "ui/run_services.h"
+#include "ui/window/main_window.h"
+#include "ui/run/run_services.h"
 
 using ui::Member;
 

@@ -1,7 +1,7 @@
 // The paths the rename gives the wide file call, as this process makes them
 // from bytes of its code page (936 in the test session): full as the plain
 // call makes them, prefixed only where their length needs it.
-#include "ui/wide_path.h"
+#include "ui/run/wide_path.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>

@@ -1,0 +1,11 @@
+#include "ui/display/colour_scheme.h"
+
+namespace ui {
+
+MemberColours ColoursFor(bool highContrast, const SystemColours& system) {
+  const TextColours boxes =
+      highContrast ? TextColours{system.windowText, system.window} : TextColours{kBlack, kWhite};
+  return {{system.buttonText, system.buttonFace}, boxes};
+}
+
+}  // namespace ui

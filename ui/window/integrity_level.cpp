@@ -1,0 +1,58 @@
+#include "ui/window/integrity_level.h"
+
+#include "ui/window/list_hint.h"
+
+namespace ui {
+
+namespace {
+
+// A kernel handle closed with its scope.
+class OwnedHandle {
+ public:
+  explicit OwnedHandle(HANDLE handle) : handle_(handle) {}
+  ~OwnedHandle() {
+    if (handle_ != nullptr) CloseHandle(handle_);
+  }
+  OwnedHandle(const OwnedHandle&) = delete;
+  OwnedHandle& operator=(const OwnedHandle&) = delete;
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+}  // namespace
+
+std::optional<std::uint32_t> IntegrityLevelOf(HANDLE process) {
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return std::nullopt;
+  const OwnedHandle ownedToken(token);
+  // The label and its SID, which is never longer than SECURITY_MAX_SID_SIZE.
+  alignas(TOKEN_MANDATORY_LABEL) unsigned char buffer[sizeof(TOKEN_MANDATORY_LABEL) + SECURITY_MAX_SID_SIZE];
+  DWORD size = 0;
+  if (!GetTokenInformation(token, TokenIntegrityLevel, buffer, sizeof buffer, &size)) return std::nullopt;
+  const auto* label = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer);
+  const PSID sid = label->Label.Sid;
+  if (sid == nullptr || !IsValidSid(sid)) return std::nullopt;
+  const UCHAR count = *GetSidSubAuthorityCount(sid);
+  if (count == 0) return std::nullopt;
+  return static_cast<std::uint32_t>(*GetSidSubAuthority(sid, count - 1U));
+}
+
+std::optional<std::uint32_t> ShellIntegrityLevel() {
+  const HWND shell = GetShellWindow();
+  DWORD processId = 0;
+  if (shell == nullptr || GetWindowThreadProcessId(shell, &processId) == 0 || processId == 0) {
+    return std::nullopt;
+  }
+  // A process of a lower level opens for this query from a higher one.
+  const OwnedHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+  if (process.Get() == nullptr) return std::nullopt;
+  return IntegrityLevelOf(process.Get());
+}
+
+bool ShellCannotDropOnThisProgram() {
+  return ShellCannotDropOnUs(ShellIntegrityLevel(), IntegrityLevelOf(GetCurrentProcess()));
+}
+
+}  // namespace ui
