@@ -62,7 +62,10 @@ def record_line(key, name, value):
 @contextlib.contextmanager
 def dark_scheme():
     was = {(key, name): colour_value(key, name) for key in COLOURS_KEYS for name in DARK_SCHEME}
-    RECORD.write_text(owner() + "\n" + "".join(record_line(key, name, value) for (key, name), value in was.items()))
+    # Written whole under another name and renamed, so a start never reads half a record.
+    written = RECORD.with_name(RECORD.name + ".new")
+    written.write_text(owner() + "\n" + "".join(record_line(key, name, value) for (key, name), value in was.items()))
+    written.replace(RECORD)
     try:
         for key, name in was:
             set_colour(key, name, DARK_SCHEME[name])
