@@ -1,45 +1,13 @@
-"""The real tool in a dark colour scheme: the button face black and the
-button text white, set before the tool starts (each Wine process reads the
-scheme's colours as it starts) and put back however the case ends. The
-label's caption must stand out from its background in the screenshot.
-
-Wine reads a colour from the session's own copy of the scheme first (what
-its theme set with SetSysColors while the session runs, kept in a volatile
-key), then from the prefix's scheme: the case sets both."""
+"""The real tool in a dark colour scheme (dark_scheme.py), set before the
+tool starts (each Wine process reads the scheme's colours as it starts) and
+put back however the case ends. The label's caption must stand out from its
+background in the screenshot."""
 
 import subprocess
 import unittest
 
+from dark_scheme import dark_scheme
 from harness import NAME_LABEL, Session, ToolTestCase, wait_until
-
-COLOURS_KEYS = (r"HKCU\Control Panel\Colors",
-                r"HKCU\Software\Wine\Temporary System Parameters\Control Panel\Colors")
-DARK_SCHEME = {"ButtonFace": "0 0 0", "ButtonText": "255 255 255"}
-
-
-def reg(*args):
-    """Wine's reg; its output is in the session's code page, the values asked for are ASCII."""
-    return subprocess.run([Session.loader(), "reg", *args], env=Session.env(), capture_output=True, text=True,
-                          encoding="ascii", errors="replace", stdin=subprocess.DEVNULL, timeout=60)
-
-
-def colour_value(key, name):
-    """The value of `name` ("R G B") under `key`, or None when it has none."""
-    result = reg("query", key, "/v", name)
-    if result.returncode != 0:
-        return None
-    for line in result.stdout.splitlines():
-        fields = line.split(None, 2)
-        if len(fields) == 3 and fields[0] == name and fields[1] == "REG_SZ":
-            return fields[2].strip()
-    return None
-
-
-def set_colour(key, name, value):
-    if value is None:
-        reg("delete", key, "/v", name, "/f")
-    else:
-        reg("add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/f").check_returncode()
 
 
 def screen_pixels(left, top, right, bottom):
@@ -59,10 +27,7 @@ def screen_pixels(left, top, right, bottom):
 class DarkScheme(ToolTestCase):
     def setUp(self):
         super().setUp()
-        for key in COLOURS_KEYS:
-            for name, value in DARK_SCHEME.items():
-                self.addCleanup(set_colour, key, name, colour_value(key, name))
-                set_colour(key, name, value)
+        self.enterContext(dark_scheme())
 
     def test_the_labels_caption_stands_out_from_its_background(self):
         state = self.start_tool().wait_for_window()
