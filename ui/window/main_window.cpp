@@ -245,14 +245,13 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kGetDpiScaledSize:
       return OnGetDpiScaledSize(static_cast<int>(wParam), *reinterpret_cast<SIZE*>(lParam));
     case WM_CLOSE:
-      // A run answers what the system sends; it is not cut short by it, and
-      // its notice still comes. The window can be closed once it has gone.
-      // The close box, the system menu's Close, Alt+F4 and Esc all come as
-      // SC_CLOSE, which the default procedure turns into this message.
-      if (runInProgress_) return 0;
-      break;
     case WM_QUERYENDSESSION:
-      // Held up until the run's notice has gone (ui/run/session_end_block.h).
+      // A run answers what the system sends; it is not cut short by it, and
+      // its notice still comes. The window can be closed, and the session
+      // ended, once the notice has gone; meanwhile the session's end is held
+      // up with a reason the user reads (ui/run/session_end_block.h). The
+      // close box, the system menu's Close, Alt+F4 and Esc all come as
+      // SC_CLOSE, which the default procedure turns into WM_CLOSE.
       if (runInProgress_) return FALSE;
       break;
     case WM_DESTROY:
