@@ -10,7 +10,7 @@
 #include <ole2.h>
 #include <shlobj.h>
 
-#include "rename/program_texts.h"
+#include "bench/window_title.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     PostQuitMessage(0);
     return 0;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 #ifdef WITH_PLATFORM_SETUP
@@ -68,12 +68,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 #ifdef WITH_PLATFORM_SETUP
   OleInitialize(nullptr);
 #endif
-  WNDCLASSA windowClass{};
+  // A Unicode window, as the tool's, so that its title reads the same on
+  // every code page.
+  WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = instance;
-  windowClass.lpszClassName = "MinimalWindow";
-  if (RegisterClassA(&windowClass) == 0) return 1;
-  HWND window = CreateWindowExA(0, windowClass.lpszClassName, texts::kWindowTitle, WS_OVERLAPPEDWINDOW,
+  windowClass.lpszClassName = L"MinimalWindow";
+  if (RegisterClassW(&windowClass) == 0) return 1;
+  HWND window = CreateWindowExW(0, windowClass.lpszClassName, bench::WindowTitle().text, WS_OVERLAPPEDWINDOW,
                                 CW_USEDEFAULT, CW_USEDEFAULT, 386, 244, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
 #ifdef WITH_PLATFORM_SETUP
@@ -81,6 +83,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 #endif
   ShowWindow(window, SW_SHOWNORMAL);
   MSG message{};
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
   return static_cast<int>(message.wParam);
 }

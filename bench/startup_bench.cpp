@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "bench/bench_report.h"
-#include "rename/program_texts.h"
+#include "bench/window_title.h"
 #include "tests/support/real_folder.h"
 
 namespace {
@@ -63,7 +63,7 @@ class Child {
 };
 
 HWND ShownWindowOf(DWORD processId) {
-  HWND window = FindWindowA(nullptr, texts::kWindowTitle);
+  HWND window = FindWindowW(nullptr, bench::WindowTitle().text);
   if (window == nullptr || !IsWindowVisible(window)) return nullptr;
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
@@ -72,7 +72,7 @@ HWND ShownWindowOf(DWORD processId) {
 
 bool NoWindowLeft() {
   const bench::Clock::time_point start = bench::Clock::now();
-  while (FindWindowA(nullptr, texts::kWindowTitle) != nullptr) {
+  while (FindWindowW(nullptr, bench::WindowTitle().text) != nullptr) {
     if (bench::MillisecondsSince(start) > kExitTimeoutMs) return false;
     Sleep(1);
   }
