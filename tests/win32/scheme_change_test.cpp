@@ -10,20 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "tests/win32/no_renames.h"
 #include "ui/window/main_window.h"
 
 using ui::Member;
 
 namespace {
-
-class NoRuns final : public ui::RunServices {
- public:
-  bool RenameFile(batch::TerminatedView, batch::TerminatedView) override { return false; }
-  void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView) override {}
-  void ShowEmptyListMessage() override {}
-  void ShowOutOfMemoryMessage() override {}
-};
 
 // Sets system colours for the session as the colour settings do (the
 // platform tells every window), and puts the old ones back however the test
@@ -88,7 +80,7 @@ void PumpMessages() {
 }
 
 TEST(SchemeChange, TheLabelTakesTheNewButtonColoursAtOnceAndTheOldOnesBack) {
-  NoRuns services;
+  test_support::NoRenames services;
   const std::unique_ptr<ui::MainWindow> window =
       ui::MainWindow::Create(GetModuleHandleW(nullptr), services, {}, [] {});
   ASSERT_NE(window, nullptr);

@@ -10,19 +10,11 @@
 #include <memory>
 #include <thread>
 
-#include "ui/window/main_window.h"
+#include "tests/win32/no_renames.h"
 #include "ui/run/taskbar_button.h"
+#include "ui/window/main_window.h"
 
 namespace {
-
-class NoRuns final : public ui::RunServices {
- public:
-  bool RenameFile(batch::TerminatedView, batch::TerminatedView) override { return false; }
-  void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView) override {}
-  void ShowEmptyListMessage() override {}
-  void ShowOutOfMemoryMessage() override {}
-};
 
 class TaskbarButtonTest : public testing::Test {
  protected:
@@ -38,7 +30,7 @@ class TaskbarButtonTest : public testing::Test {
     SendMessageW(window_->Handle(), RegisterWindowMessageW(L"TaskbarButtonCreated"), 0, 0);
   }
 
-  NoRuns services_;
+  test_support::NoRenames services_;
   std::unique_ptr<ui::MainWindow> window_;
 };
 
