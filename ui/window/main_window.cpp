@@ -15,7 +15,6 @@
 #include "ui/text/program_text.h"
 #include "ui/window/answer_or_default.h"
 #include "ui/window/box_text.h"
-#include "ui/window/focus_cycle.h"
 #include "ui/window/integrity_level.h"
 #include "ui/window/list_hint.h"
 #include "ui/window/window_placement.h"
@@ -48,10 +47,6 @@ ControlClass ControlClassOf(MemberKind kind) {
   return {L"STATIC", 0, 0};
 }
 
-bool IsEditBox(MemberKind kind) {
-  return kind == MemberKind::kSingleLineEdit || kind == MemberKind::kMultiLineEdit;
-}
-
 bool RegisterWindowClass(HINSTANCE instance, const WindowIcons& icons, WNDPROC procedure) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -66,8 +61,6 @@ bool RegisterWindowClass(HINSTANCE instance, const WindowIcons& icons, WNDPROC p
   windowClass.lpszClassName = kWindowClass;
   return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
-
-bool KeyHeld(int key) { return GetKeyState(key) < 0; }
 
 // Sets a flag for one scope, however the scope is left.
 class RunInProgress {
@@ -234,10 +227,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       PaintLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_ACTIVATE:
-      OnActivate(LOWORD(wParam) != WA_INACTIVE);
+      keyboard_.OnActivate(LOWORD(wParam) != WA_INACTIVE, runInProgress_);
       break;
     case WM_SETFOCUS:
-      RestoreFocus();
+      keyboard_.RestoreFocus();
       return 0;
     case WM_DPICHANGED:
       OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -290,10 +283,7 @@ void MainWindow::OnRenameClicked() {
 batch::RunResult MainWindow::RunOnBoxTexts() {
   const RunInProgress running(runInProgress_);
   const SessionEndBlock sessionEndBlock(window_);
-  if (GetActiveWindow() == window_) {
-    HWND focus = GetFocus();
-    focusWhenDeactivated_ = SpecOf(focus) != nullptr ? focus : nullptr;
-  }
+  if (GetActiveWindow() == window_) keyboard_.RememberFocus();
   batch::Text listText;
   batch::Text baseName;
   try {
@@ -373,7 +363,7 @@ LRESULT MainWindow::ColourBox(HDC dc) const {
 }
 
 bool MainWindow::IsEditMember(HWND window) const {
-  const MemberSpec* spec = SpecOf(window);
+  const MemberSpec* spec = SpecOf(members_, window);
   return spec != nullptr && IsEditBox(spec->kind);
 }
 
@@ -399,100 +389,12 @@ void MainWindow::PaintLabel(const DRAWITEMSTRUCT& item) const {
             DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
 }
 
-// Only the last deactivation counts: with none of ours focused then, the
-// next activation starts again at the first member. A deactivation during a
-// run counts for nothing: the run disables the window, which takes the focus
-// from its member, and the member noted as the run began stays the one to
-// come back to.
-void MainWindow::OnActivate(bool active) {
-  if (active || runInProgress_) return;
-  HWND focus = GetFocus();
-  focusWhenDeactivated_ = SpecOf(focus) != nullptr ? focus : nullptr;
-}
-
-void MainWindow::RestoreFocus() {
-  if (focusWhenDeactivated_ != nullptr && IsWindow(focusWhenDeactivated_) &&
-      IsChild(window_, focusWhenDeactivated_)) {
-    SetFocus(focusWhenDeactivated_);
-    return;
-  }
-  const auto first =
-      NextInTabOrder(std::nullopt, false, [this](Member member) { return TakesFocus(member); });
-  if (first) SetFocus(MemberWindow(*first));
-}
-
 void MainWindow::OnNcDestroy() {
   SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   window_ = nullptr;
   members_.fill(nullptr);
-  focusWhenDeactivated_ = nullptr;
+  keyboard_.Forget();
   if (onDestroyed_) onDestroyed_();
-}
-
-bool MainWindow::PreTranslateMessage(const MSG& message) {
-  if (message.message != WM_KEYDOWN || window_ == nullptr) return false;
-  if (message.hwnd != window_ && !IsChild(window_, message.hwnd)) return false;
-  const bool ctrl = KeyHeld(VK_CONTROL);
-  const bool shift = KeyHeld(VK_SHIFT);
-  const bool alt = KeyHeld(VK_MENU);
-  switch (message.wParam) {
-    case VK_TAB:
-      return !ctrl && !alt && MoveFocus(shift);
-    case VK_ESCAPE:
-      if (ctrl || shift || alt) return false;
-      SendMessageA(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
-      return true;
-    case VK_RETURN:
-      return !ctrl && !shift && !alt && PressDefaultButton();
-    default:
-      return false;
-  }
-}
-
-bool MainWindow::MoveFocus(bool backwards) {
-  const MemberSpec* focused = SpecOf(GetFocus());
-  const auto next = NextInTabOrder(focused ? std::optional(focused->member) : std::nullopt, backwards,
-                                   [this](Member member) { return TakesFocus(member); });
-  if (!next) return false;
-  HWND target = MemberWindow(*next);
-  SetFocus(target);
-  // As in dialogs, an edit box entered by Tab has its whole text selected.
-  if (IsEditBox(kMembers[static_cast<std::size_t>(*next)].kind)) SendMessageA(target, EM_SETSEL, 0, -1);
-  return true;
-}
-
-// Enter goes to the focused member when it takes Enter itself (the file
-// list); otherwise it presses a default push button, the focused one first,
-// then in layout order. The layout has none, so Enter never starts a run.
-bool MainWindow::PressDefaultButton() {
-  HWND focus = GetFocus();
-  if (SpecOf(focus) != nullptr && (SendMessageA(focus, WM_GETDLGCODE, VK_RETURN, 0) & DLGC_WANTALLKEYS))
-    return false;
-  auto isDefaultButton = [](HWND window) {
-    return (SendMessageA(window, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0 && IsWindowEnabled(window);
-  };
-  HWND button = SpecOf(focus) != nullptr && isDefaultButton(focus) ? focus : nullptr;
-  for (std::size_t i = 0; button == nullptr && i < members_.size(); ++i) {
-    if (isDefaultButton(members_[i])) button = members_[i];
-  }
-  if (button == nullptr) return false;
-  SendMessageA(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-               reinterpret_cast<LPARAM>(button));
-  return true;
-}
-
-// The member's own state: IsWindowVisible would also ask the main window,
-// which is still hidden when the first focus comes as it is being shown.
-bool MainWindow::TakesFocus(Member member) const {
-  HWND window = MemberWindow(member);
-  return (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0 && IsWindowEnabled(window);
-}
-
-const MemberSpec* MainWindow::SpecOf(HWND window) const {
-  for (const MemberSpec& spec : kMembers) {
-    if (window != nullptr && MemberWindow(spec.member) == window) return &spec;
-  }
-  return nullptr;
 }
 
 }  // namespace ui

@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -13,6 +12,7 @@
 #include "ui/display/scheme_colours.h"
 #include "ui/run/run_services.h"
 #include "ui/run/taskbar_button.h"
+#include "ui/window/keyboard_focus.h"
 #include "ui/window/member_table.h"
 
 namespace ui {
@@ -45,7 +45,7 @@ class MainWindow {
   // Looks at a message before it is translated and dispatched: Tab and
   // Shift+Tab move the focus, Esc closes the window, Enter presses a default
   // button if there is one. Returns true when the message was consumed.
-  bool PreTranslateMessage(const MSG& message);
+  bool PreTranslateMessage(const MSG& message) { return keyboard_.PreTranslateMessage(message); }
 
  private:
   MainWindow(RunServices& services, DestroyedHandler onDestroyed);
@@ -68,22 +68,13 @@ class MainWindow {
   LRESULT ColourBox(HDC dc) const;
   bool IsEditMember(HWND window) const;
   void OnSchemeChanged();
-  void OnActivate(bool active);
-  void RestoreFocus();
   void OnNcDestroy();
-
-  // Whether Tab and the restored focus may land on the member: its own
-  // visible style and enabled state.
-  bool TakesFocus(Member member) const;
-  bool MoveFocus(bool backwards);
-  bool PressDefaultButton();
-  const MemberSpec* SpecOf(HWND window) const;
 
   RunServices& services_;
   DestroyedHandler onDestroyed_;
   HWND window_ = nullptr;
-  std::array<HWND, kMembers.size()> members_{};
-  HWND focusWhenDeactivated_ = nullptr;
+  MemberWindows members_{};
+  KeyboardFocus keyboard_{window_, members_};
   bool runInProgress_ = false;  // from a click's reading of the boxes to the end of its notice
   int dpi_ = 96;                // the scale the window is laid out at
   DpiFont font_;                // the default GUI font made for dpi_

@@ -40,4 +40,8 @@ inline constexpr int kWindowHeight = 244;
 
 constexpr int ControlId(Member member) { return static_cast<int>(member) + 1; }
 
+constexpr bool IsEditBox(MemberKind kind) {
+  return kind == MemberKind::kSingleLineEdit || kind == MemberKind::kMultiLineEdit;
+}
+
 }  // namespace ui
