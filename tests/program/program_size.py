@@ -1,5 +1,5 @@
 """Checks that a built program stays small: under 160 KiB, and without the
-parts of the C++ runtime that app/runtime_throws.cpp keeps out: the verbose
+parts of the C++ runtime that runtime/runtime_throws.cpp keeps out: the verbose
 terminate handler (with the demangler behind it, about 70 KiB) and the
 runtime's own throw helpers with the <stdexcept> classes they bring (about
 56 KiB). A helper that file misses, or a program linked without it, brings

@@ -1,7 +1,7 @@
 """A second compiler reads the program: clang, for the same Windows target as
-the build tree, parses every source of rename/, ui/ and app/ with the very
-options the build compiles it with (its compile commands), warnings as
-errors, against the cross compiler's own C++ and Windows headers.
+the build tree, parses every source of rename/, ui/, app/ and runtime/ with
+the very options the build compiles it with (its compile commands), warnings
+as errors, against the cross compiler's own C++ and Windows headers.
 
     python3 second_compiler.py BUILD_DIR SOURCE_DIR CLANG
 """
@@ -12,7 +12,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-PRODUCT_FOLDERS = ("rename", "ui", "app")
+PRODUCT_FOLDERS = ("rename", "ui", "app", "runtime")
 
 
 def clang_command(entry, clang, source_dir):
@@ -55,7 +55,7 @@ def main(build_dir, source_dir, clang):
         if result.returncode != 0:
             failed += 1
             print(f"FAIL {file}\n{result.stdout}{result.stderr}")
-    print(f"{clang}: {len(product) - failed} of {len(product)} sources of rename/, ui/ and app/ read cleanly")
+    print(f"{clang}: {len(product) - failed} of {len(product)} sources of rename/, ui/, app/ and runtime/ read cleanly")
     return 1 if failed or not product else 0
 
 

@@ -8,7 +8,7 @@
 #include "ui/window/member_table.h"
 #include "ui/run/progress_caption.h"
 #include "ui/run/progress_pacing.h"
-#include "ui/display/scaled_layout.h"
+#include "ui/window/scaled_layout.h"
 #include "ui/window/window_placement.h"
 
 using ui::CentredOrigin;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/window/integrity_level.h"
+#include "ui/platform/integrity_level.h"
 #include "ui/window/list_hint.h"
 #include "ui/text/program_text.h"
 

@@ -15,7 +15,7 @@
 #include "tests/win32/no_renames.h"
 #include "ui/window/main_window.h"
 #include "ui/text/program_text.h"
-#include "ui/display/scaled_layout.h"
+#include "ui/window/scaled_layout.h"
 #include "ui/platform/system_library.h"
 
 using test_support::MemoryCanvas;

@@ -30,9 +30,21 @@ int MulDivOrKeep(int value, int numerator, int denominator) {
   return denominator > 0 ? MulDiv(value, numerator, denominator) : value;
 }
 
-// The frame's width and height at `dpi`. Without the Windows 10 call the
-// frame is the one at the system's dpi, scaled.
-Extent FrameAt(DWORD style, DWORD exStyle, int dpi) {
+}  // namespace
+
+int SystemDpi() {
+  const ScreenDc screen;
+  const int dpi = screen.Get() != nullptr ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
+  return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+int DpiOfWindow(HWND window) {
+  const auto getDpiForWindow = LoadedSystemFunction<GetDpiForWindowCall>(L"user32.dll", "GetDpiForWindow");
+  const UINT dpi = getDpiForWindow != nullptr ? getDpiForWindow(window) : 0;
+  return dpi > 0 ? static_cast<int>(dpi) : SystemDpi();
+}
+
+SIZE FrameAt(DWORD style, DWORD exStyle, int dpi) {
   const auto adjustForDpi =
       LoadedSystemFunction<AdjustWindowRectExForDpiCall>(L"user32.dll", "AdjustWindowRectExForDpi");
   RECT rect{0, 0, 0, 0};
@@ -44,30 +56,6 @@ Extent FrameAt(DWORD style, DWORD exStyle, int dpi) {
   const int system = SystemDpi();
   return {MulDivOrKeep(rect.right - rect.left, dpi, system),
           MulDivOrKeep(rect.bottom - rect.top, dpi, system)};
-}
-
-}  // namespace
-
-int SystemDpi() {
-  const ScreenDc screen;
-  const int dpi = screen.Get() != nullptr ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
-  return dpi > 0 ? dpi : kLayoutDpi;
-}
-
-int DpiOfWindow(HWND window) {
-  const auto getDpiForWindow = LoadedSystemFunction<GetDpiForWindowCall>(L"user32.dll", "GetDpiForWindow");
-  const UINT dpi = getDpiForWindow != nullptr ? getDpiForWindow(window) : 0;
-  return dpi > 0 ? static_cast<int>(dpi) : SystemDpi();
-}
-
-Extent LayoutClientExtentAt(DWORD style, DWORD exStyle, int dpi) {
-  return ClientExtentAt(dpi, FrameAt(style, exStyle, kLayoutDpi));
-}
-
-Extent OuterExtentAt(DWORD style, DWORD exStyle, int dpi) {
-  const Extent client = LayoutClientExtentAt(style, exStyle, dpi);
-  const Extent frame = FrameAt(style, exStyle, dpi);
-  return {client.width + frame.width, client.height + frame.height};
 }
 
 DpiFont::DpiFont(int dpi) {

@@ -7,8 +7,6 @@
 
 #include <windows.h>
 
-#include "ui/display/scaled_layout.h"
-
 namespace ui {
 
 // Sent before WM_DPICHANGED (Windows 10 1703 and later) to ask the window's
@@ -23,13 +21,10 @@ int SystemDpi();
 // has no call to tell.
 int DpiOfWindow(HWND window);
 
-// The main window's client area at `dpi`, for a window of this style: the
-// area its 96-dpi outer size leaves inside the frame at 96 dpi, scaled.
-Extent LayoutClientExtentAt(DWORD style, DWORD exStyle, int dpi);
-
-// The outer size of a window of this style whose client area is the main
-// window's at `dpi`. At 96 dpi it is the layout's outer size itself.
-Extent OuterExtentAt(DWORD style, DWORD exStyle, int dpi);
+// The width and height of the frame a window of this style has at `dpi`.
+// Without the Windows 10 call the frame is the one at the system's dpi,
+// scaled.
+SIZE FrameAt(DWORD style, DWORD exStyle, int dpi);
 
 // The default GUI font made for `dpi`: the stock font itself at the system's
 // dpi; at any other a font of its own, of the stock font's face and height

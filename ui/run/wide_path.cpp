@@ -2,10 +2,33 @@
 
 #include <windows.h>
 
+#include <climits>
+
 #include "ui/run/long_path.h"
 #include "ui/text/code_page.h"
 
 namespace ui {
+
+namespace {
+
+// Bytes of this process's code page as UTF-16; nothing when they are no text
+// of it or longer than the longest path, so the name cannot be held.
+std::optional<std::wstring> Utf16OfSystemBytes(batch::TextView bytes) {
+  if (bytes.empty()) return std::wstring();
+  // Too long for one conversion, and far past the longest path.
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+  const UINT codePage = GetACP();
+  const DWORD flags = ConversionOf(codePage).toUtf16Flags;
+  const auto size = static_cast<int>(bytes.size());
+  const int units = MultiByteToWideChar(codePage, flags, bytes.data(), size, nullptr, 0);
+  if (units <= 0 || static_cast<std::size_t>(units) > kLongestPath) return std::nullopt;
+  std::wstring text(static_cast<std::size_t>(units), L'\0');
+  if (MultiByteToWideChar(codePage, flags, bytes.data(), size, text.data(), units) != units)
+    return std::nullopt;
+  return text;
+}
+
+}  // namespace
 
 std::optional<std::wstring> WidePathOf(batch::TextView path) {
   const std::optional<std::wstring> units = Utf16OfSystemBytes(path);

@@ -1,9 +1,5 @@
 #include "ui/text/code_page.h"
 
-#include <climits>
-
-#include "ui/run/long_path.h"
-
 namespace ui {
 
 namespace {
@@ -48,21 +44,6 @@ Conversion ConversionOf(UINT codePage) {
   // No look-alike for a character the code page lacks: '?', which no file
   // name holds.
   return {MB_ERR_INVALID_CHARS, WC_NO_BEST_FIT_CHARS, "?"};
-}
-
-std::optional<std::wstring> Utf16OfSystemBytes(batch::TextView bytes) {
-  if (bytes.empty()) return std::wstring();
-  // Too long for one conversion, and far past the longest path.
-  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
-  const UINT codePage = GetACP();
-  const DWORD flags = ConversionOf(codePage).toUtf16Flags;
-  const auto size = static_cast<int>(bytes.size());
-  const int units = MultiByteToWideChar(codePage, flags, bytes.data(), size, nullptr, 0);
-  if (units <= 0 || static_cast<std::size_t>(units) > kLongestPath) return std::nullopt;
-  std::wstring text(static_cast<std::size_t>(units), L'\0');
-  if (MultiByteToWideChar(codePage, flags, bytes.data(), size, text.data(), units) != units)
-    return std::nullopt;
-  return text;
 }
 
 }  // namespace ui

@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <optional>
-#include <string>
 
 #include "rename/lead_bytes.h"
 #include "rename/text.h"
@@ -37,9 +35,5 @@ struct Conversion {
 };
 
 Conversion ConversionOf(UINT codePage);
-
-// Bytes of this process's code page as UTF-16; nothing when they are no text
-// of it or longer than the longest path, so the name cannot be held.
-std::optional<std::wstring> Utf16OfSystemBytes(batch::TextView bytes);
 
 }  // namespace ui

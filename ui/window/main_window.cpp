@@ -15,8 +15,9 @@
 #include "ui/text/program_text.h"
 #include "ui/window/answer_or_default.h"
 #include "ui/window/box_text.h"
-#include "ui/window/integrity_level.h"
+#include "ui/platform/integrity_level.h"
 #include "ui/window/list_hint.h"
+#include "ui/window/window_size.h"
 #include "ui/window/window_placement.h"
 
 namespace ui {

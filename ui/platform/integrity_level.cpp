@@ -1,4 +1,4 @@
-#include "ui/window/integrity_level.h"
+#include "ui/platform/integrity_level.h"
 
 #include "ui/window/list_hint.h"
 
