@@ -139,7 +139,7 @@ TEST_F(BuiltProgramTest, ManifestDeclaresPerMonitorDpiAwareness) {
 // The shipped program works in UTF-8, so every file name fits in the list's
 // bytes (Windows 10 1903 and later honour it); the element sits in its 2019
 // namespace, where Windows looks for it.
-TEST_F(BuiltProgramTest, ManifestMakesUtf8TheProcesssCodePage) {
+TEST_F(BuiltProgramTest, ManifestMakesUtf8TheProcessCodePage) {
   const std::string_view manifest = Manifest();
   const std::string_view setting = ElementHolding(manifest, "SMI/2019/WindowsSettings\">UTF-8<");
   EXPECT_NE(setting.find("<activeCodePage "), std::string_view::npos) << manifest;

@@ -54,12 +54,14 @@ class AccessibilityCalls {
 // is its only user.
 AccessibilityCalls accessibility;
 
-bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+// The child an IAccessible call names: the object itself only as the
+// interface's callers pass it, CHILDID_SELF as a long.
+bool IsChildIdSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 // The child an automation call names: itself where the argument is left out
 // or is CHILDID_SELF as a scripting client passes it (a short or a long,
 // possibly by reference).
-bool NamesSelf(const VARIANT& child) {
+bool AutomationArgumentNamesSelf(const VARIANT& child) {
   switch (child.vt) {
     case VT_ERROR:
       return child.scode == DISP_E_PARAMNOTFOUND;
@@ -68,7 +70,7 @@ bool NamesSelf(const VARIANT& child) {
     case VT_I4:
       return child.lVal == CHILDID_SELF;
     case VT_BYREF | VT_VARIANT:
-      return child.pvarVal != nullptr && NamesSelf(*child.pvarVal);
+      return child.pvarVal != nullptr && AutomationArgumentNamesSelf(*child.pvarVal);
     default:
       return false;
   }
@@ -79,7 +81,7 @@ bool AsksOwnName(DISPID id, WORD flags, const DISPPARAMS* parameters) {
   if (id != DISPID_ACC_NAME || (flags & DISPATCH_PROPERTYGET) == 0) return false;
   if (parameters == nullptr) return true;
   if (parameters->cNamedArgs != 0 || parameters->cArgs > 1) return false;
-  return parameters->cArgs == 0 || NamesSelf(parameters->rgvarg[0]);
+  return parameters->cArgs == 0 || AutomationArgumentNamesSelf(parameters->rgvarg[0]);
 }
 
 // The platform's accessible object of a control, with a name of its own.
@@ -117,7 +119,7 @@ class NamedAccessible final : private IAccessible {
 
   // IAccessible: the name is ours, everything else the platform's.
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    if (!IsSelf(child)) return standard_->get_accName(child, name);
+    if (!IsChildIdSelf(child)) return standard_->get_accName(child, name);
     if (name == nullptr) return E_POINTER;
     *name = accessibility.allocString(name_.Get());
     return *name != nullptr ? S_OK : E_OUTOFMEMORY;

@@ -1,12 +1,12 @@
 // The user's colour scheme as the main window draws with it: the colours
-// decided for its members (ui/display/colour_scheme.h) and a brush for each
+// decided for its members (ui/display/member_colours.h) and a brush for each
 // background. Read again whenever the scheme changes; the brushes made for
 // the old scheme are freed then.
 #pragma once
 
 #include <windows.h>
 
-#include "ui/display/colour_scheme.h"
+#include "ui/display/member_colours.h"
 
 namespace ui {
 

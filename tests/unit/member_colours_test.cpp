@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "ui/display/colour_scheme.h"
+#include "ui/display/member_colours.h"
 
 using ui::ColoursFor;
 using ui::MemberColours;

@@ -1,4 +1,4 @@
-#include "ui/display/colour_scheme.h"
+#include "ui/display/member_colours.h"
 
 namespace ui {
 
