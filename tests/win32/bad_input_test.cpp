@@ -16,50 +16,18 @@
 
 #include "rename/batch_rename.h"
 #include "tests/support/real_folder.h"
+#include "tests/win32/real_rename_caught_notice.h"
 #include "ui/window/box_text.h"
 #include "ui/text/code_page.h"
 #include "ui/window/main_window.h"
+#include "ui/run/long_path.h"
 #include "ui/run/run_services.h"
 
+using test_support::FailedNotice;
+using test_support::RealRenameCaughtNotice;
 using ui::Member;
 
 namespace {
-
-// "OK", CR LF, "k 个文件未能重命名（共 n 个）" in GBK.
-std::string FailedNotice(std::size_t failed, std::size_t attempted) {
-  return "OK\r\n" + std::to_string(failed) +
-         " \xb8\xf6\xce\xc4\xbc\xfe\xce\xb4\xc4\xdc\xd6\xd8\xc3\xfc\xc3\xfb\xa3\xa8\xb9\xb2 " +
-         std::to_string(attempted) + " \xb8\xf6\xa3\xa9";
-}
-
-class RealRenameCaughtNotice final : public ui::RunServices {
- public:
-  std::size_t renamed = 0;
-  std::size_t failed = 0;
-  std::vector<std::string> notices;
-  int emptyListMessages = 0;
-  int outOfMemoryMessages = 0;
-
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
-    const bool ok = real_.RenameFile(source, target);
-    ++(ok ? renamed : failed);
-    return ok;
-  }
-  void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
-  void ShowEmptyListMessage() override { ++emptyListMessages; }
-  void ShowOutOfMemoryMessage() override { ++outOfMemoryMessages; }
-
-  void Reset() {
-    renamed = failed = 0;
-    notices.clear();
-    emptyListMessages = 0;
-    outOfMemoryMessages = 0;
-  }
-
- private:
-  ui::Win32RunServices real_;
-};
 
 void PumpMessages() {
   MSG message;
@@ -174,12 +142,11 @@ std::vector<LongLineCase> LongLineCases(const std::string& folder, const std::st
   };
 }
 
-constexpr std::size_t kLongestPath = 32'767;
 constexpr std::size_t kMebibyte = std::size_t{1} << 20;
 
 TEST_F(BadInputTest, AVeryLongLineFailsAloneOrTakesEveryTargetWithIt) {
   for (const bool throughWindow : {true, false}) {
-    const std::string longLine(throughWindow ? kLongestPath : kMebibyte, 'x');
+    const std::string longLine(throughWindow ? ui::kLongestPath : kMebibyte, 'x');
     for (const LongLineCase& c : LongLineCases(Folder(), longLine)) {
       SCOPED_TRACE(std::string(c.what) +
                    (throughWindow ? ", through the window" : ", a mebibyte, to the run"));

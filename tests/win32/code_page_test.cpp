@@ -49,7 +49,7 @@ TEST(ConversionOf, AsksEachCodePageOnlyForWhatWindowsAllowsIt) {
       {50220, 0, 0, nullptr},
       {57011, 0, 0, nullptr},
       {CP_UTF7, 0, 0, nullptr},
-      {42, 0, 0, nullptr},
+      {CP_SYMBOL, 0, 0, nullptr},
   };
   for (const ConversionRow& row : rows) {
     SCOPED_TRACE(row.codePage);

@@ -21,7 +21,7 @@
 #include "tests/win32/memory_canvas.h"
 #include "ui/window/box_text.h"
 
-using test_support::MemoryCanvas;
+using test_support::OwnerDrawnPicture;
 using ui::Member;
 
 namespace {
@@ -205,10 +205,7 @@ TEST_F(MainWindowTest, NameLabelPaintsItsCaptionInBlackFromTheLeftCentredVertica
   ASSERT_EQ(place.right, 48);
   ASSERT_EQ(place.bottom, 32);
 
-  const MemoryCanvas painted(place.right, place.bottom);
-  DRAWITEMSTRUCT item{ODT_STATIC, static_cast<UINT>(ui::ControlId(Member::kNameLabel)), 0, ODA_DRAWENTIRE,
-                      0, label, painted.Dc(), painted.Rect(), 0};
-  SendMessageA(Handle(), WM_DRAWITEM, static_cast<WPARAM>(item.CtlID), reinterpret_cast<LPARAM>(&item));
+  const OwnerDrawnPicture painted(Handle(), label);
 
   EXPECT_TRUE(painted.RowsWith(0xFF00FF).empty()) << "part of the label was left unpainted";
   const std::vector<int> inked = painted.RowsWith(0x000000);

@@ -72,4 +72,27 @@ class MemoryCanvas {
   std::uint32_t* bits_ = nullptr;
 };
 
+// A member its window draws itself (an owner-drawn static, as the name label
+// is), painted as WM_DRAWITEM asks the window to, into a canvas of the
+// member's client size.
+class OwnerDrawnPicture final : public MemoryCanvas {
+ public:
+  OwnerDrawnPicture(HWND window, HWND member) : OwnerDrawnPicture(window, member, ClientRectOf(member)) {}
+
+  // Whether a pixel of exactly this colour (0x00RRGGBB) is in the picture.
+  bool Holds(std::uint32_t colour) const { return !RowsWith(colour).empty(); }
+
+ private:
+  OwnerDrawnPicture(HWND window, HWND member, RECT place) : MemoryCanvas(place.right, place.bottom) {
+    DRAWITEMSTRUCT item{ODT_STATIC, static_cast<UINT>(GetDlgCtrlID(member)), 0, ODA_DRAWENTIRE, 0, member, Dc(),
+                        Rect(), 0};
+    SendMessageW(window, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+  }
+  static RECT ClientRectOf(HWND member) {
+    RECT place{};
+    GetClientRect(member, &place);
+    return place;
+  }
+};
+
 }  // namespace test_support

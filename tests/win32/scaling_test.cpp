@@ -13,12 +13,13 @@
 #include "rename/program_texts.h"
 #include "tests/win32/memory_canvas.h"
 #include "tests/win32/no_renames.h"
+#include "ui/display/dpi.h"
 #include "ui/window/main_window.h"
 #include "ui/text/program_text.h"
 #include "ui/window/scaled_layout.h"
 #include "ui/platform/system_library.h"
 
-using test_support::MemoryCanvas;
+using test_support::OwnerDrawnPicture;
 using test_support::NoRenames;
 using ui::Member;
 using ui::Placement;
@@ -101,7 +102,7 @@ class Scaling : public testing::Test {
  protected:
   void SetUp() override {
     const char* expected = std::getenv("BATCH_RENAME_EXPECTED_DPI");
-    dpi_ = expected != nullptr ? std::atoi(expected) : 96;
+    dpi_ = expected != nullptr ? std::atoi(expected) : ui::kLayoutDpi;
     row_ = RowFor(dpi_);
     ASSERT_NE(row_, nullptr) << "no expectations for " << dpi_ << " dpi";
     window_ = ui::MainWindow::Create(GetModuleHandleW(nullptr), services_, {}, [] {});
@@ -137,20 +138,7 @@ class Scaling : public testing::Test {
 
   // The rows of ink of the label's caption as the window paints it.
   int LabelInkHeight() const {
-    HWND label = window_->MemberWindow(Member::kNameLabel);
-    RECT place{};
-    GetClientRect(label, &place);
-    const MemoryCanvas painted(place.right, place.bottom);
-    DRAWITEMSTRUCT item{ODT_STATIC,
-                        static_cast<UINT>(ui::ControlId(Member::kNameLabel)),
-                        0,
-                        ODA_DRAWENTIRE,
-                        0,
-                        label,
-                        painted.Dc(),
-                        painted.Rect(),
-                        0};
-    SendMessageW(window_->Handle(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    const OwnerDrawnPicture painted(window_->Handle(), window_->MemberWindow(Member::kNameLabel));
     const std::vector<int> inked = painted.RowsWith(0x000000);
     return inked.empty() ? 0 : inked.back() - inked.front() + 1;
   }
@@ -159,7 +147,7 @@ class Scaling : public testing::Test {
   // every row of the table is.
   static SIZE LayoutClientAt(int dpi) {
     const SIZE at96 = kRows[0].client;
-    return {MulDiv(at96.cx, dpi, 96), MulDiv(at96.cy, dpi, 96)};
+    return {MulDiv(at96.cx, dpi, ui::kLayoutDpi), MulDiv(at96.cy, dpi, ui::kLayoutDpi)};
   }
 
   SIZE ClientSize() const {
@@ -174,7 +162,7 @@ class Scaling : public testing::Test {
     return place;
   }
 
-  int dpi_ = 96;
+  int dpi_ = ui::kLayoutDpi;
   const ScaleRow* row_ = nullptr;
   NoRenames services_;
   std::unique_ptr<ui::MainWindow> window_;
@@ -238,7 +226,7 @@ TEST_F(Scaling, NoCaptionIsClippedAndTheHintStandsWhole) {
 TEST_F(Scaling, WmDpiChangedLaysTheWindowOutAgainInTheSuggestedRectangle) {
   const ScaleRow& other = *RowFor(dpi_ == 144 ? 192 : 144);
   SIZE asked{0, 0};
-  EXPECT_TRUE(SendMessageW(window_->Handle(), 0x02E4 /* WM_GETDPISCALEDSIZE */,
+  EXPECT_TRUE(SendMessageW(window_->Handle(), ui::kGetDpiScaledSize,
                            static_cast<WPARAM>(other.dpi), reinterpret_cast<LPARAM>(&asked)));
   // Inside the frame it has there, the client area the user sees at that scale.
   const SIZE frameThere = FrameAt(window_->Handle(), static_cast<UINT>(other.dpi));
@@ -247,7 +235,8 @@ TEST_F(Scaling, WmDpiChangedLaysTheWindowOutAgainInTheSuggestedRectangle) {
 
   for (const ScaleRow* row : {&other, row_}) {
     SCOPED_TRACE("to " + std::to_string(row->dpi) + " dpi");
-    const RECT suggested{40, 30, 40 + MulDiv(400, row->dpi, 96), 30 + MulDiv(250, row->dpi, 96)};
+    const RECT suggested{40, 30, 40 + MulDiv(400, row->dpi, ui::kLayoutDpi),
+                         30 + MulDiv(250, row->dpi, ui::kLayoutDpi)};
     MoveTo(row->dpi, suggested);
     const RECT placed = WindowPlace();
     EXPECT_EQ(placed.left, suggested.left);
@@ -273,7 +262,8 @@ TEST_F(Scaling, TheLabelPaintsItsCaptionInTheFontOfTheWindowsScale) {
   const int atOwnScale = LabelInkHeight();
   ASSERT_GT(atOwnScale, 0) << "the caption was not drawn";
   const int other = dpi_ == 144 ? 192 : 144;
-  MoveTo(other, RECT{40, 30, 40 + MulDiv(400, other, 96), 30 + MulDiv(250, other, 96)});
+  MoveTo(other,
+         RECT{40, 30, 40 + MulDiv(400, other, ui::kLayoutDpi), 30 + MulDiv(250, other, ui::kLayoutDpi)});
   EXPECT_NEAR(LabelInkHeight(), MulDiv(atOwnScale, other, dpi_), 2) << "at its own scale: " << atOwnScale;
 }
 

@@ -10,9 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "tests/win32/memory_canvas.h"
 #include "tests/win32/no_renames.h"
 #include "ui/window/main_window.h"
 
+using test_support::OwnerDrawnPicture;
 using ui::Member;
 
 namespace {
@@ -38,40 +40,15 @@ class SystemColoursSet {
   bool set_ = false;
 };
 
-// Which of two colours (0x00RRGGBB) the label's picture holds: it is painted
-// through WM_DRAWITEM into a 32-bit bitmap.
+// Which of two colours (0x00RRGGBB) the label's picture holds.
 struct Picture {
   bool hasBackground = false;
   bool hasText = false;
 };
 
 Picture PaintLabel(const ui::MainWindow& window, std::uint32_t background, std::uint32_t text) {
-  HWND label = window.MemberWindow(Member::kNameLabel);
-  RECT place{};
-  GetClientRect(label, &place);
-  HDC dc = CreateCompatibleDC(nullptr);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), place.right, -place.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  std::uint32_t* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-  const HGDIOBJ previous = SelectObject(dc, bitmap);
-  DRAWITEMSTRUCT item{ODT_STATIC, static_cast<UINT>(ui::ControlId(Member::kNameLabel)),
-                      0,          ODA_DRAWENTIRE,
-                      0,          label,
-                      dc,         place,
-                      0};
-  SendMessageW(window.Handle(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-  GdiFlush();
-  Picture picture;
-  for (int i = 0; bits != nullptr && i < place.right * place.bottom; ++i) {
-    const std::uint32_t pixel = bits[i] & 0xFFFFFF;
-    picture.hasBackground = picture.hasBackground || pixel == background;
-    picture.hasText = picture.hasText || pixel == text;
-  }
-  SelectObject(dc, previous);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  return picture;
+  const OwnerDrawnPicture painted(window.Handle(), window.MemberWindow(Member::kNameLabel));
+  return {painted.Holds(background), painted.Holds(text)};
 }
 
 void PumpMessages() {

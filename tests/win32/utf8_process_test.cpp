@@ -13,28 +13,15 @@
 #include <vector>
 
 #include "tests/support/real_folder.h"
+#include "tests/win32/real_rename_caught_notice.h"
 #include "ui/window/main_window.h"
 #include "ui/run/run_services.h"
 
+using test_support::FailedNotice;
+using test_support::RealRenameCaughtNotice;
 using ui::Member;
 
 namespace {
-
-class RealRenameCaughtNotice final : public ui::RunServices {
- public:
-  std::vector<std::string> notices;
-
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
-    return real_.RenameFile(source, target);
-  }
-  void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
-  void ShowEmptyListMessage() override { notices.emplace_back("empty list"); }
-  void ShowOutOfMemoryMessage() override { notices.emplace_back("out of memory"); }
-
- private:
-  ui::Win32RunServices real_;
-};
 
 void PumpMessages() {
   MSG message;
@@ -49,13 +36,6 @@ std::wstring Utf16Of(const std::string& utf8) {
   text.resize(static_cast<std::size_t>(MultiByteToWideChar(
       CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), static_cast<int>(text.size()))));
   return text;
-}
-
-// "OK", CR LF, "k 个文件未能重命名（共 n 个）": the program's texts are GBK.
-std::string FailedNotice(int failed, int attempted) {
-  return "OK\r\n" + std::to_string(failed) +
-         " \xb8\xf6\xce\xc4\xbc\xfe\xce\xb4\xc4\xdc\xd6\xd8\xc3\xfc\xc3\xfb\xa3\xa8\xb9\xb2 " +
-         std::to_string(attempted) + " \xb8\xf6\xa3\xa9";
 }
 
 std::vector<std::string> Names(const std::string& folder) {

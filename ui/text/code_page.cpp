@@ -10,7 +10,7 @@ constexpr UINT kGb18030CodePage = 54936;
 // MultiByteToWideChar and WideCharToMultiByte pages): ISO-2022, ISCII, UTF-7, Symbol.
 bool TakesNoFlags(UINT codePage) {
   switch (codePage) {
-    case 42:
+    case CP_SYMBOL:
     case 50220:
     case 50221:
     case 50222:

@@ -14,6 +14,7 @@
 #include "ui/run/taskbar_button.h"
 #include "ui/window/keyboard_focus.h"
 #include "ui/window/member_table.h"
+#include "ui/window/scaled_layout.h"
 
 namespace ui {
 
@@ -76,7 +77,7 @@ class MainWindow {
   MemberWindows members_{};
   KeyboardFocus keyboard_{window_, members_};
   bool runInProgress_ = false;  // from a click's reading of the boxes to the end of its notice
-  int dpi_ = 96;                // the scale the window is laid out at
+  int dpi_ = kLayoutDpi;        // the scale the window is laid out at
   DpiFont font_;                // the default GUI font made for dpi_
   SchemeColours colours_;       // the members' colours in the user's scheme
   // The list's lines are bytes of the system's code page.
