@@ -21,10 +21,12 @@ import wine_session_calls
 ROOT = Path(__file__).resolve().parents[2]
 BUILD = Path(os.environ["BATCH_RENAME_BUILD"])
 RECORD = BUILD / "wine" / "colour-scheme-owner"
-PREFIX_KEY = r"HKCU\Control Panel\Colors"
-SESSION_KEY = r"HKCU\Software\Wine\Temporary System Parameters\Control Panel\Colors"
-VALUES = [(key, name) for key in (PREFIX_KEY, SESSION_KEY) for name in ("ButtonFace", "ButtonText")]
-DARK = {"ButtonFace": "0 0 0", "ButtonText": "255 255 255"}
+# The keys and the dark values are the colour test's own.
+sys.path.insert(0, str(ROOT / "tests" / "e2e"))
+from dark_scheme import COLOURS_KEYS, DARK_SCHEME as DARK  # noqa: E402
+
+PREFIX_KEY, SESSION_KEY = COLOURS_KEYS
+VALUES = [(key, name) for key in COLOURS_KEYS for name in DARK]
 # A process that darkens the scheme as the colour test does, and holds it for
 # the seconds it is given.
 DARKEN = "import sys, time\nfrom dark_scheme import dark_scheme\nwith dark_scheme():\n    time.sleep(float(sys.argv[1]))\n"
