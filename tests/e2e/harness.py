@@ -11,6 +11,7 @@ GetGUIThreadInfo). A failing case leaves a screenshot in the build tree.
 import contextlib
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -25,6 +26,12 @@ BUILD = Path(os.environ.get("BATCH_RENAME_BUILD", ROOT / "build" / "win")).resol
 TOOL_EXE = BUILD / "app" / "BatchRename.exe"
 PROBE_EXE = BUILD / "tests" / "window_probe.exe"
 ACCESSIBLE_NAMES_EXE = BUILD / "tests" / "accessible_names.exe"
+DRAG_SOURCE_EXE = BUILD / "tests" / "drag_source.exe"
+# The drag source (drag_source.exe) sits in the screen's top-left corner, clear of the centred tool.
+SOURCE_AT = (20, 20)
+SOURCE_SIZE = (120, 80)
+RESULT = re.compile(r"result=0x([0-9A-F]{8}) effect=(\d+)")
+SHOWN = re.compile(r"shown effect=(\d+)")
 SHOTS = BUILD / "e2e-screenshots"
 
 # Control ids of the members: their place in the window's member table plus one.
@@ -253,6 +260,70 @@ class Tool:
         return box
 
 
+class DragSource:
+    """drag_source.exe offering `paths`; started and stopped by its process id.
+    `env` starts it on another system code page, where its paths are bytes;
+    `paths_in` names a file of more paths, one per line, in GBK;
+    `unicode_paths_in` one of paths in UTF-8, which it offers as Unicode, as
+    Explorer does."""
+
+    def __init__(self, paths, output, env=None, paths_in=None, unicode_paths_in=None):
+        self.output = output
+        x, y = SOURCE_AT
+        width, height = SOURCE_SIZE
+        listed = ["--paths-in", windows_path(paths_in)] if paths_in else []
+        listed += ["--unicode-paths-in", windows_path(unicode_paths_in)] if unicode_paths_in else []
+        args = ["--at", x, y, "--size", width, height, *listed, *map(windows_path, paths)]
+        with open(output, "wb") as out:
+            self.process = subprocess.Popen([Session.loader(), str(DRAG_SOURCE_EXE), *map(str, args)],
+                                            env=env or Session.env(), stdin=subprocess.DEVNULL, stdout=out,
+                                            stderr=subprocess.DEVNULL)
+
+    def lines(self):
+        return self.output.read_text(errors="replace").splitlines()
+
+    def wait_for_line(self, condition, what, timeout=30):
+        return wait_until(lambda: next((l for l in self.lines() if condition(l)), None), timeout, what)
+
+    def wait_until_shown(self):
+        self.wait_for_line(lambda l: l == "ready", "the drag source's window")
+
+        def mapped():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^drag-source$"],
+                                   env=Session.env(), capture_output=True, stdin=subprocess.DEVNULL,
+                                   timeout=30)
+            return found.returncode == 0 and found.stdout.strip()
+        wait_until(mapped, 30, "the drag source's X window")
+
+    def drag_to(self, x, y, via=None, steps=8):
+        """Presses in the source window, moves in small steps (through `via`, if
+        given) to (x, y) and releases there; returns the drop effect the source
+        was told."""
+        start = (SOURCE_AT[0] + SOURCE_SIZE[0] // 2, SOURCE_AT[1] + SOURCE_SIZE[1] // 2)
+        xdotool("mousemove", *start)
+        xdotool("mousemove", start[0] + 1, start[1])
+        with button_held():
+            self.wait_for_line(lambda l: l == "dragging", "the drag to start")
+            stops = [start] + ([via] if via else []) + [(x, y)]
+            for (from_x, from_y), (to_x, to_y) in zip(stops, stops[1:]):
+                for i in range(1, steps + 1):
+                    # Pacing of the gesture: Wine can miss a jump from press to release.
+                    xdotool("mousemove", from_x + (to_x - from_x) * i // steps,
+                            from_y + (to_y - from_y) * i // steps, "sleep", 0.08)
+            xdotool("mousemove", x + 1, y, "sleep", 0.08, "mousemove", x, y, "sleep", 0.08)
+        line = self.wait_for_line(RESULT.fullmatch, "the drag to end")
+        return int(RESULT.fullmatch(line).group(2))
+
+    def effects_shown(self):
+        """Each effect the targets under the pointer showed, in order."""
+        return [int(m.group(1)) for m in map(SHOWN.fullmatch, self.lines()) if m]
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGKILL)
+        self.process.wait(timeout=30)
+
+
 class ToolTestCase(unittest.TestCase):
     """Starts with a fresh temporary directory; every tool started is stopped."""
 
@@ -289,3 +360,30 @@ class ToolTestCase(unittest.TestCase):
 
     def listing(self, directory=None):
         return sorted(p.name for p in Path(directory or self.tmp).iterdir())
+
+    def drop_and_name(self, tool, paths, base_name, unicode=False, locale=None, timeout=60):
+        """Drops `paths` onto the running `tool`'s file list from a drag source
+        and types `base_name` into its box, then waits until the window shows both.
+        `unicode` offers the paths as Unicode, as Explorer does; else they are
+        bytes of the drag source's code page: the session's (GBK, read from a
+        file, which takes any number of them) or, with `locale`, that locale's
+        (given on its command line)."""
+        if unicode:
+            listed = self.tmp / "unicode-paths.txt"
+            listed.write_text("".join(windows_path(p) + "\n" for p in paths), encoding="utf-8")
+            source = DragSource([], self.tmp / "drag.out", unicode_paths_in=listed)
+        elif locale:
+            source = DragSource(paths, self.tmp / "drag.out", env=Session.env_with_locale(locale))
+        else:
+            listed = self.tmp / "paths.txt"
+            listed.write_bytes(b"".join(windows_path(p).encode(GBK) + b"\r\n" for p in paths))
+            source = DragSource([], self.tmp / "drag.out", paths_in=listed)
+        self.addCleanup(source.stop)
+        source.wait_until_shown()
+        source.drag_to(*probe().centre(FILE_LIST_BOX))
+        # One path alone, more each ended by CR LF.
+        dropped = windows_path(paths[0]) if len(paths) == 1 else "".join(windows_path(p) + "\r\n" for p in paths)
+        wait_until(lambda: probe().unicode_text(FILE_LIST_BOX) == dropped, timeout, "the dropped paths")
+        tool.click(BASE_NAME_BOX)
+        tool.type_text(base_name)
+        wait_until(lambda: probe().unicode_text(BASE_NAME_BOX) == base_name, 10, "the typed base name")

@@ -10,9 +10,7 @@ import time
 import unittest
 from pathlib import Path
 
-from harness import (BASE_NAME_BOX, FILE_LIST_BOX, GBK, NOTICE_CAPTION, RENAME_BUTTON, ToolTestCase, probe,
-                     wait_until, windows_path)
-from test_drop import DragSource
+from harness import NOTICE_CAPTION, RENAME_BUTTON, ToolTestCase, wait_until
 from test_long_run import Watcher
 
 SLOW_LOOKUP_FS = Path(__file__).with_name("slow_lookup_fs.py")
@@ -75,19 +73,9 @@ class BlockedRename(ToolTestCase):
         self.addCleanup(fs.unmount)
         self.addCleanup(self._stop_tools)
 
-        listed = self.tmp / "paths.txt"
-        listed.write_bytes(b"".join(windows_path(mount_point / name).encode(GBK) + b"\r\n" for name in NAMES))
         tool = self.start_tool()
         tool.wait_for_window()
-        source = DragSource([], self.tmp / "drag.out", paths_in=listed)
-        self.addCleanup(source.stop)
-        source.wait_until_shown()
-        source.drag_to(*probe().centre(FILE_LIST_BOX))
-        dropped = listed.read_bytes()
-        wait_until(lambda: probe().text(FILE_LIST_BOX) == dropped, 60, "the dropped paths")
-        tool.click(BASE_NAME_BOX)
-        tool.type_text("t")
-        wait_until(lambda: probe().text(BASE_NAME_BOX) == b"t", 10, "the typed base name")
+        self.drop_and_name(tool, [mount_point / name for name in NAMES], "t")
 
         fs.arm()
         watcher = Watcher(self.tmp / "watch.out")

@@ -17,8 +17,7 @@ import unittest
 import subprocess
 
 from harness import (BASE_NAME_BOX, BUILD, FILE_LIST_BOX, HINT, NAME_LABEL, NOTICE_CAPTION, RENAME_BUTTON, WINDOW_TITLE,
-                     Session, ToolTestCase, probe, wait_until, windows_path)
-from test_drop import DragSource
+                     DragSource, Session, ToolTestCase, probe, wait_until, windows_path)
 
 PASTE_TEXT_EXE = BUILD / "tests" / "paste_text.exe"
 SYSTEM_CODE_PAGE_EXE = BUILD / "tests" / "BatchRenameSystemCodePage.exe"
@@ -74,17 +73,7 @@ class OtherCodePages(ToolTestCase):
     def check_drop_and_rename(self, locale, folder_name):
         folder = self.make_files(["x.jpg", "y.jpg"], self.tmp / "parent" / folder_name)
         tool, _ = self.start_on(locale)
-        source = DragSource([folder / "x.jpg", folder / "y.jpg"], self.tmp / "drag.out",
-                            env=Session.env_with_locale(locale))
-        self.addCleanup(source.stop)
-        source.wait_until_shown()
-        source.drag_to(*probe().centre(FILE_LIST_BOX))
-        dropped = "".join(windows_path(folder / name) + "\r\n" for name in ("x.jpg", "y.jpg"))
-        wait_until(lambda: probe().unicode_text(FILE_LIST_BOX) == dropped, 30, "the dropped paths")
-
-        tool.click(BASE_NAME_BOX)
-        tool.type_text("t")
-        wait_until(lambda: probe().unicode_text(BASE_NAME_BOX) == "t", 10, "the typed base name")
+        self.drop_and_name(tool, [folder / "x.jpg", folder / "y.jpg"], "t", locale=locale)
         tool.click(RENAME_BUTTON)
         box = tool.dismiss_message_box()
         self.assertEqual((box.unicode_caption, box.unicode_text), (NOTICE_CAPTION, "OK"))

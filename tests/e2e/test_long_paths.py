@@ -4,9 +4,7 @@ as Explorer drops them (Unicode), renamed in their folder, notice "OK"."""
 
 import unittest
 
-from harness import (BASE_NAME_BOX, FILE_LIST_BOX, NOTICE_CAPTION, RENAME_BUTTON, ToolTestCase, probe,
-                     wait_until, windows_path)
-from test_drop import DragSource
+from harness import NOTICE_CAPTION, RENAME_BUTTON, ToolTestCase, windows_path
 
 # Four folders of 71 characters, 70 of them Chinese: 284 UTF-16 units, 211
 # bytes each on Linux (under its 255-byte limit for one name).
@@ -21,18 +19,7 @@ class LongPaths(ToolTestCase):
         tool = self.start_tool()
         tool.wait_for_window()
 
-        listed = self.tmp / "unicode-paths.txt"
-        listed.write_text("".join(windows_path(p) + "\n" for p in sources), encoding="utf-8")
-        source = DragSource([], self.tmp / "drag.out", unicode_paths_in=listed)
-        self.addCleanup(source.stop)
-        source.wait_until_shown()
-        source.drag_to(*probe().centre(FILE_LIST_BOX))
-        dropped = "".join(windows_path(p) + "\r\n" for p in sources)
-        wait_until(lambda: probe().unicode_text(FILE_LIST_BOX) == dropped, 30, "the dropped paths")
-
-        tool.click(BASE_NAME_BOX)
-        tool.type_text("t")
-        wait_until(lambda: probe().unicode_text(BASE_NAME_BOX) == "t", 10, "the typed base name")
+        self.drop_and_name(tool, sources, "t", unicode=True)
         tool.click(RENAME_BUTTON)
         box = tool.dismiss_message_box()
         self.assertEqual((box.unicode_caption, box.unicode_text), (NOTICE_CAPTION, "OK"))

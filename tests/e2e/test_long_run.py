@@ -7,9 +7,8 @@ path change nothing, leave the notice up and start no second run."""
 import subprocess
 import unittest
 
-from harness import (BASE_NAME_BOX, BUILD, FILE_LIST_BOX, GBK, NOTICE_CAPTION, RENAME_BUTTON, WINDOW_TITLE,
-                     Session, ToolTestCase, click_at, probe, wait_until, windows_path, xdotool)
-from test_drop import DragSource
+from harness import (BASE_NAME_BOX, BUILD, FILE_LIST_BOX, NOTICE_CAPTION, RENAME_BUTTON, WINDOW_TITLE, Session,
+                     ToolTestCase, click_at, probe, wait_until)
 
 WATCH_WINDOW_EXE = BUILD / "tests" / "watch_window.exe"
 # Under Wine each rename reads the whole folder, so these take about 15 s.
@@ -56,20 +55,11 @@ class LongRun(ToolTestCase):
     def test_the_window_answers_shows_progress_and_takes_no_input_during_the_run(self):
         names = [f"IMG_{i:04d}.jpg" for i in range(1, FILES + 1)]
         folder = self.make_files(names, self.tmp / "photos")
-        listed = self.tmp / "paths.txt"
-        listed.write_bytes(b"".join(windows_path(folder / name).encode(GBK) + b"\r\n" for name in names))
         tool = self.start_tool()
         tool.wait_for_window()
 
-        source = DragSource([], self.tmp / "drag.out", paths_in=listed)
-        self.addCleanup(source.stop)
-        source.wait_until_shown()
-        source.drag_to(*probe().centre(FILE_LIST_BOX))
-        dropped = listed.read_bytes()
-        wait_until(lambda: probe().text(FILE_LIST_BOX) == dropped, 60, "the dropped paths")
-        tool.click(BASE_NAME_BOX)
-        tool.type_text("t")
-        wait_until(lambda: probe().text(BASE_NAME_BOX) == b"t", 10, "the typed base name")
+        self.drop_and_name(tool, [folder / name for name in names], "t")
+        dropped = probe().text(FILE_LIST_BOX)
         button = probe().centre(RENAME_BUTTON)
 
         watcher = Watcher(self.tmp / "watch.out")
