@@ -84,8 +84,8 @@ class OwnerDrawnPicture final : public MemoryCanvas {
 
  private:
   OwnerDrawnPicture(HWND window, HWND member, RECT place) : MemoryCanvas(place.right, place.bottom) {
-    DRAWITEMSTRUCT item{ODT_STATIC, static_cast<UINT>(GetDlgCtrlID(member)), 0, ODA_DRAWENTIRE, 0, member, Dc(),
-                        Rect(), 0};
+    DRAWITEMSTRUCT item{
+        ODT_STATIC, static_cast<UINT>(GetDlgCtrlID(member)), 0, ODA_DRAWENTIRE, 0, member, Dc(), Rect(), 0};
     SendMessageW(window, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
   }
   static RECT ClientRectOf(HWND member) {
