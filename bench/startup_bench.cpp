@@ -82,8 +82,9 @@ int main(int argc, char** argv) {
   std::printf("  %-36s %10.1f %10.1f %10.1f\n", "BatchRename.exe", tool.median, tool.min, tool.max);
   const double ratio = tool.median / setup.median;
   const double minimalRatio = tool.median / minimal.median;
-  std::printf("  ratio tool / same-setup window: %.3f (goal <= %.2f); tool / minimal window: %.3f\n\n", ratio,
+  std::printf("  ratio tool / same-setup window: %.3f (goal <= %.2f); tool / minimal window: %.3f\n", ratio,
               kGoal, minimalRatio);
+  std::printf("  tool / same-setup window, %s\n\n", bench::PairedRatioSpread(samples[0], samples[2]).c_str());
   bench::PrintSummaryRow("start-up to window shown (ms)", bench::Figure("%.1f", tool.median),
                          bench::Figure("%.1f", setup.median) + " same-setup window",
                          bench::Figure("%.3f", ratio), "<= 1.10x the same-setup window",

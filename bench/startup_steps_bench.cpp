@@ -169,7 +169,9 @@ int main(int argc, char** argv) {
   std::printf(
       "  first picture complete: tool %.1f ms (%.1f to %.1f), same-setup window %.1f ms (%.1f to %.1f)\n",
       tool.median, tool.min, tool.max, setup.median, setup.min, setup.max);
-  std::printf("  ratio tool / same-setup window: %.3f (goal <= %.2f)\n\n", ratio, kGoal);
+  std::printf("  ratio tool / same-setup window: %.3f (goal <= %.2f)\n", ratio, kGoal);
+  std::printf("  %s\n\n",
+              bench::PairedRatioSpread(PictureTimes(traces[0]), PictureTimes(traces[1])).c_str());
   bench::PrintSummaryRow("start-up to first picture, marked builds (ms)", bench::Figure("%.1f", tool.median),
                          bench::Figure("%.1f", setup.median) + " same-setup window",
                          bench::Figure("%.3f", ratio), "<= 1.10x the same-setup window",
