@@ -4,9 +4,9 @@
 // services are the program's own rename with a silent notice. Baselines,
 // measured side by side: a bare edit control of the file list's styles
 // written with SetWindowTextA and read with GetWindowTextW and the
-// conversion to the system's bytes, as the program's boxes are, and a bare loop of
-// the program's rename calls (bench/program_rename.h) over the same pairs. Peak memory comes from
-// GetProcessMemoryInfo.
+// conversion to the system's bytes, as the program's boxes are, and a bare
+// loop of the program's rename calls (bench/program_rename.h) over the same
+// pairs. Peak memory comes from GetProcessMemoryInfo.
 //   long_list_bench.exe [PATHS] [REPETITIONS]
 
 #include <windows.h>
