@@ -6,8 +6,8 @@
 // centred, the taskbar's message let through, the window placed at its
 // monitor's dpi; the font for the dpi; the shell's integrity level read; the
 // four controls with their texts and font; the file list subclassed as its
-// accessible name is; the drag-image helper and the list registered as a
-// drop target; the members and the window shown and brought to the front.
+// accessible name is; the list registered as a drop target; the members and
+// the window shown and brought to the front.
 // Its first picture is the tool's: the label painted by the window in the
 // scheme's colours, the boxes coloured by it. The manifest and the icon are
 // the tool's own (same_setup_window.rc); the texts and places come from the
@@ -15,7 +15,6 @@
 // steps as the tool (ui/platform/startup_marks.h).
 #include <windows.h>
 #include <ole2.h>
-#include <shlobj.h>
 
 #include <string>
 
@@ -328,17 +327,6 @@ void NameTheList() {
   ui::MarkStartupStep("the list's name for screen readers set");
 }
 
-// The helper is held until the window is gone, as the tool's drop receiver holds it.
-IDropTargetHelper* MakeDragImageHelper() {
-  IDropTargetHelper* helper = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_DragDropHelper, nullptr, CLSCTX_INPROC_SERVER, IID_IDropTargetHelper,
-                              reinterpret_cast<void**>(&helper)))) {
-    helper = nullptr;
-  }
-  ui::MarkStartupStep("the drop receiver made, with the drag-image helper");
-  return helper;
-}
-
 int RunLoop() {
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -362,7 +350,8 @@ int ShowAndRun(HINSTANCE instance) {
   HWND members[ui::kMembers.size()] = {};
   if (!CreateMembers(window, instance, dpi, members)) return 1;
   NameTheList();
-  IDropTargetHelper* helper = MakeDragImageHelper();
+  // The tool asks for the drag-image helper only when a drag first enters.
+  ui::MarkStartupStep("the drop receiver made");
   for (HWND member : members) ShowWindow(member, SW_SHOWNA);
   ui::MarkStartupStep("the members shown");
   const bool registered = RegisterDragDrop(list, target.Target()) == S_OK;
@@ -373,7 +362,6 @@ int ShowAndRun(HINSTANCE instance) {
   ui::MarkStartupStep("the window brought to the front");
   const int code = RunLoop();
   if (registered) RevokeDragDrop(list);
-  if (helper != nullptr) helper->Release();
   return code;
 }
 

@@ -196,7 +196,7 @@ bool MainWindow::CreateMembers(HINSTANCE instance) {
   MarkStartupStep("the list's name for screen readers set");
   dropReceiver_ = std::make_unique<DropReceiver>(
       [this](std::string_view droppedFileText) { OnFilesDropped(droppedFileText); });
-  MarkStartupStep("the drop receiver made, with the drag-image helper");
+  MarkStartupStep("the drop receiver made");
   return true;
 }
 
