@@ -128,7 +128,9 @@ int main(int argc, char** argv) {
   std::printf("  %-30s %10.1f %10.1f %10.1f %12.0f\n", "(making the files, untimed)", create.median,
               create.min, create.max, filesPerSecond(create.median));
   const double ratio = filesPerSecond(tool.median) / filesPerSecond(bare.median);
-  std::printf("  rate ratio tool / bare loop: %.3f (goal >= %.2f)\n\n", ratio, kGoal);
+  std::printf("  rate ratio tool / bare loop: %.3f (goal >= %.2f)\n", ratio, kGoal);
+  // A rate ratio is the bare loop's time over the tool's.
+  std::printf("  rate %s\n\n", bench::PairedRatioSpread(bareMs, toolMs).c_str());
   bench::PrintSummaryRow(
       "rename run, " + bench::Figure("%.0f", static_cast<double>(files)) + " files (files/s)",
       bench::Figure("%.0f", filesPerSecond(tool.median)),
