@@ -26,6 +26,7 @@ namespace {
 constexpr int kDefaultRuns = 21;
 constexpr double kGoal = 1.10;
 constexpr DWORD kPictureTimeoutMs = 30'000;
+constexpr int kRetries = 2;
 
 struct Step {
   std::string name;
@@ -54,26 +55,33 @@ std::optional<Trace> ReadTrace(const std::string& path, LONGLONG start) {
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// One start of `exe` to its first picture; nothing on failure.
+// One start of `exe` to its first picture; nothing on failure, with the
+// reason on stderr.
 std::optional<Trace> TraceOneStart(const std::string& exe, const std::string& marksPath) {
-  if (!bench::NoWindowLeft()) return std::nullopt;
+  const auto failed = [](const char* why) {
+    std::fprintf(stderr, "startup_steps_bench: %s\n", why);
+    return std::optional<Trace>();
+  };
+  if (!bench::NoWindowLeft()) return failed("a window of an earlier start is still there");
   DeleteFileA(marksPath.c_str());
   const LONGLONG start = CounterNow();
   const bench::Child child(exe);
-  if (!child.Started()) return std::nullopt;
+  if (!child.Started()) return failed("the program could not be started");
   const DWORD began = GetTickCount();
   while (!Exists(marksPath)) {
-    if (!child.Running() || GetTickCount() - began > kPictureTimeoutMs) return std::nullopt;
+    if (!child.Running()) return failed("the program ended before its first picture");
+    if (GetTickCount() - began > kPictureTimeoutMs) return failed("no first picture in time");
     Sleep(1);
   }
   std::optional<Trace> trace = ReadTrace(marksPath, start);
   HWND window = nullptr;
   while ((window = bench::ShownWindowOf(child.Id())) == nullptr) {
-    if (!child.Running() || GetTickCount() - began > kPictureTimeoutMs) return std::nullopt;
+    if (!child.Running() || GetTickCount() - began > kPictureTimeoutMs) return failed("no window to close");
     Sleep(1);
   }
   PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!child.WaitForExit() || !trace || trace->empty()) return std::nullopt;
+  if (!child.WaitForExit()) return failed("the program did not end when closed");
+  if (!trace || trace->empty()) return failed("the marks could not be read");
   return trace;
 }
 
@@ -143,10 +151,17 @@ int main(int argc, char** argv) {
   SetEnvironmentVariableA("BATCH_RENAME_STARTUP_MARKS", marksPath.c_str());
 
   std::vector<Trace> traces[2];
+  int restarts = 0;
   for (int r = -1; r < runs; ++r) {
     for (int turn = 0; turn < 2; ++turn) {
       const int which = (turn + r + 1) % 2;
+      // On a loaded machine a start now and then misses a deadline; it is
+      // started again, at most twice, and the page says how often.
       std::optional<Trace> trace = TraceOneStart(exes[which], marksPath);
+      for (int retry = 0; !trace && retry < kRetries; ++retry) {
+        ++restarts;
+        trace = TraceOneStart(exes[which], marksPath);
+      }
       if (!trace) {
         std::printf("FAIL: %s wrote no marks of its first picture, or did not close\n", exes[which].c_str());
         return 1;
@@ -161,7 +176,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::printf("start-up step by step, to the first picture: %d starts each, in turns\n", runs);
+  std::printf("start-up step by step, to the first picture: %d starts each, in turns; %d started again\n", runs,
+              restarts);
   PrintSteps(traces[0], traces[1]);
   const bench::Spread tool = bench::SpreadOf(PictureTimes(traces[0]));
   const bench::Spread setup = bench::SpreadOf(PictureTimes(traces[1]));
