@@ -10,6 +10,7 @@
 #include "app/program_icons.h"
 #include "app/resource_ids.h"
 #include "rename/program_texts.h"
+#include "ui/platform/startup_marks.h"
 #include "ui/run/run_services.h"
 #include "ui/text/code_page.h"
 #include "ui/text/program_text.h"
@@ -55,6 +56,7 @@ int RunEventLoop(ui::MainWindow& mainWindow) {
     if (mainWindow.PreTranslateMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
+    if (message.message == WM_PAINT) ui::MarkStartupPaint();
   }
 }
 
@@ -70,12 +72,15 @@ int StartUp() {
   // Without OLE the program runs on, only the file list takes no drops.
   OleInitialize(nullptr);
   state.oleInitialized = true;
+  ui::MarkStartupStep("OLE initialised");
   MakeProgramDirectoryCurrent();
+  ui::MarkStartupStep("the program's folder made current");
 
   const HINSTANCE instance = GetModuleHandleA(nullptr);
   ui::Win32RunServices services;
   // Before the window, so that they outlive it.
   const ProgramIcons icons(instance, IDI_APP_ICON);
+  ui::MarkStartupStep("the icons loaded at both sizes");
   ++state.windows;
   std::unique_ptr<ui::MainWindow> mainWindow =
       ui::MainWindow::Create(instance, services, icons.Get(), &NoteWindowDestroyed);

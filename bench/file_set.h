@@ -1,7 +1,8 @@
 // The real files of the Windows benchmarks: numbered paths in a temporary
 // folder, spread over small subfolders, made afresh between repetitions;
-// their list text; and the source and target pairs the rename plan makes of
-// it, for the bare MoveFileA loops the tool's run is set against.
+// their list text; the source and target pairs the rename plan makes of it;
+// and the bare loop over those pairs, through the calls the program's rename
+// makes (bench/program_rename.h), that the tool's run is set against.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/program_rename.h"
 #include "rename/rename_plan.h"
 #include "tests/support/real_folder.h"
 #include "ui/text/code_page.h"
@@ -73,6 +75,18 @@ inline std::vector<RenamePair> PairsOf(const std::string& listText, const char* 
     }
   }
   return pairs;
+}
+
+// Renames every pair (or every pair back, target to source) as the program's
+// rename service would, bare; returns how many failed.
+inline std::size_t BareRenameLoop(const std::vector<RenamePair>& pairs, bool back = false) {
+  std::size_t failed = 0;
+  for (const RenamePair& pair : pairs) {
+    if (!(back ? RenameAsTheProgramDoes(pair.target, pair.source)
+               : RenameAsTheProgramDoes(pair.source, pair.target)))
+      ++failed;
+  }
+  return failed;
 }
 
 }  // namespace bench

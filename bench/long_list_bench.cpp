@@ -3,8 +3,10 @@
 // them, read back, then renamed by a click on the rename button. The run
 // services are the program's own rename with a silent notice. Baselines,
 // measured side by side: a bare edit control of the file list's styles
-// written and read with SetWindowTextA / GetWindowTextA, and a bare MoveFileA
-// loop over the same pairs. Peak memory comes from GetProcessMemoryInfo.
+// written with SetWindowTextA and read with GetWindowTextW and the
+// conversion to the system's bytes, as the program's boxes are, and a bare
+// loop of the program's rename calls (bench/program_rename.h) over the same
+// pairs. Peak memory comes from GetProcessMemoryInfo.
 //   long_list_bench.exe [PATHS] [REPETITIONS]
 
 #include <windows.h>
@@ -19,10 +21,10 @@
 
 #include "bench/bench_report.h"
 #include "bench/file_set.h"
-#include "ui/window/box_text.h"
 #include "ui/drop/dropped_file_text.h"
-#include "ui/window/main_window.h"
 #include "ui/run/run_services.h"
+#include "ui/window/box_text.h"
+#include "ui/window/main_window.h"
 
 namespace {
 
@@ -64,14 +66,15 @@ class CountingServices final : public ui::RunServices {
   ui::Win32RunServices real_;
 };
 
-// An edit control with the file list's styles, size and font, alone.
+// An edit control with the file list's styles, size and font, alone: a
+// Unicode window, as the program's boxes are.
 class BareEdit {
  public:
   BareEdit()
-      : window_(CreateWindowExA(
-            WS_EX_CLIENTEDGE, "EDIT", "",
+      : window_(CreateWindowExW(
+            WS_EX_CLIENTEDGE, L"EDIT", L"",
             WS_POPUP | WS_VISIBLE | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL, 0,
-            0, 376, 160, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr)) {
+            0, 376, 160, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)) {
     SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     SendMessageA(window_, EM_LIMITTEXT, 0, 0);
   }
@@ -127,8 +130,16 @@ double TimeWrite(HWND box, const std::string& text, bool bare) {
 double TimeRead(HWND box, std::string& text, bool bare) {
   const bench::Clock::time_point start = bench::Clock::now();
   if (bare) {
-    text.assign(static_cast<std::size_t>(GetWindowTextLengthA(box)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextA(box, text.data(), static_cast<int>(text.size()))));
+    // As the program reads its Unicode boxes: the text as held, then turned
+    // into the system's bytes.
+    std::wstring units(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+    units.resize(static_cast<std::size_t>(GetWindowTextW(box, units.data(), static_cast<int>(units.size()))));
+    const auto length = static_cast<int>(units.size());
+    text.assign(static_cast<std::size_t>(
+                    WideCharToMultiByte(CP_ACP, 0, units.data(), length, nullptr, 0, nullptr, nullptr)),
+                '\0');
+    WideCharToMultiByte(CP_ACP, 0, units.data(), length, text.data(), static_cast<int>(text.size()), nullptr,
+                        nullptr);
   } else {
     text = ui::ReadBoxText(box);
   }
@@ -141,17 +152,6 @@ std::size_t FirstDifference(const std::string& a, const std::string& b) {
     if (a[i] != b[i]) return i;
   }
   return a.size() == b.size() ? std::string::npos : std::min(a.size(), b.size());
-}
-
-// Renames every pair, or every pair back; returns how many failed.
-std::size_t MoveAll(const std::vector<bench::RenamePair>& pairs, bool back) {
-  std::size_t failed = 0;
-  for (const bench::RenamePair& pair : pairs) {
-    const std::string& from = back ? pair.target : pair.source;
-    const std::string& to = back ? pair.source : pair.target;
-    if (!MoveFileA(from.c_str(), to.c_str())) ++failed;
-  }
-  return failed;
 }
 
 // Progress goes to stderr, so that a long run shows where it is.
@@ -240,11 +240,11 @@ int main(int argc, char** argv) {
   }
   const std::vector<bench::RenamePair> pairs = bench::PairsOf(text, kBaseName);
   start = bench::Clock::now();
-  const std::size_t notBack = MoveAll(pairs, true);
+  const std::size_t notBack = bench::BareRenameLoop(pairs, true);
   const double backMs = bench::MillisecondsSince(start);
   Progress("files moved back", backMs);
   start = bench::Clock::now();
-  const std::size_t bareFailed = notBack == 0 ? MoveAll(pairs, false) : count;
+  const std::size_t bareFailed = notBack == 0 ? bench::BareRenameLoop(pairs) : count;
   const double bareRunMs = bench::MillisecondsSince(start);
   if (bareFailed != 0) {
     std::printf("FAIL: the bare loop could not rename %zu of %zu\n", bareFailed, count);
@@ -260,10 +260,10 @@ int main(int argc, char** argv) {
               "max ms", "ratio");
   PrintTimes("write: bare edit, SetWindowTextA + paint", bareWrite, bareWrite);
   PrintTimes("write: file list, WriteBoxText + paint", write, bareWrite);
-  PrintTimes("read: bare edit, GetWindowTextA", bareRead, bareRead);
+  PrintTimes("read: bare edit, GetWindowTextW + convert", bareRead, bareRead);
   PrintTimes("read: file list, ReadBoxText", read, bareRead);
-  std::printf("  %-44s %10.1f %32.0f files/s\n", "run: bare MoveFileA loop (once)", bareRunMs,
-              static_cast<double>(count) / (bareRunMs / 1000.0));
+  std::printf("  %-44s %10.1f %32.0f files/s\n", ("run: " + bench::BareLoopName() + " (once)").c_str(),
+              bareRunMs, static_cast<double>(count) / (bareRunMs / 1000.0));
   std::printf("  %-44s %10.1f %32.0f files/s  %.3f of the bare rate\n",
               "run: click, ReadBoxText + BatchRename (once)", runMs,
               static_cast<double>(count) / (runMs / 1000.0), bareRunMs / runMs);
@@ -295,7 +295,7 @@ int main(int argc, char** argv) {
   bench::PrintSummaryRow(
       "long list " + n + ": run (files/s)",
       bench::Figure("%.0f", static_cast<double>(count) / (runMs / 1000.0)),
-      bench::Figure("%.0f", static_cast<double>(count) / (bareRunMs / 1000.0)) + " bare MoveFileA loop",
+      bench::Figure("%.0f", static_cast<double>(count) / (bareRunMs / 1000.0)) + " " + bench::BareLoopName(),
       bench::Figure("%.3f", bareRunMs / runMs), "all renamed, notice OK", bench::Verdict(runOk));
   bench::PrintSummaryRow(
       "long list " + n + ": peak private (MB)", bench::Figure("%.1f", afterRun.peakPrivateMb),

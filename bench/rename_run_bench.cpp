@@ -3,8 +3,7 @@
 // rename service on a worker thread, while the window's thread waits for it,
 // answering the system and showing the progress in its caption and taskbar
 // button, on a window of its own) against a bare loop of the same calls
-// (conversion to UTF-16, GetFullPathNameW, MoveFileW) over the same source
-// and target pairs. The files are
+// (bench/program_rename.h) over the same source and target pairs. The files are
 // made afresh before every timed run, and the two take turns going first, so
 // that neither always meets a warmer directory. Runs under Wine.
 //   rename_run_bench.exe [FILES] [REPETITIONS]
@@ -25,9 +24,9 @@
 #include "bench/bench_report.h"
 #include "bench/file_set.h"
 #include "rename/batch_rename.h"
-#include "ui/text/code_page.h"
 #include "ui/run/run_progress.h"
 #include "ui/run/run_services.h"
+#include "ui/text/code_page.h"
 
 namespace {
 
@@ -37,8 +36,7 @@ constexpr std::size_t kFilesPerFolder = 1'000;
 constexpr double kGoal = 0.99;
 constexpr char kBaseName[] = "renamed_";
 
-// The program's own rename service (MoveFileW on the full, long-path-ready paths);
-// only the notice is left out.
+// The program's own rename service; only the notice is left out.
 class SilentRunServices final : public batch::RenameServices {
  public:
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
@@ -50,29 +48,6 @@ class SilentRunServices final : public batch::RenameServices {
  private:
   ui::Win32RunServices real_;
 };
-
-// One path through the calls the rename service makes, bare: turned into
-// UTF-16 (counted, then converted), made full (measured, then made) and
-// given the long-path prefix where its length needs it.
-std::wstring BareWidePath(const std::string& path) {
-  const auto bytes = static_cast<int>(path.size());
-  std::wstring units(static_cast<std::size_t>(
-                         MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path.data(), bytes, nullptr, 0)),
-                     L'\0');
-  MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path.data(), bytes, units.data(),
-                      static_cast<int>(units.size()));
-  std::wstring full(GetFullPathNameW(units.c_str(), 0, nullptr, nullptr), L'\0');
-  full.resize(GetFullPathNameW(units.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
-  return full.size() < MAX_PATH ? full : L"\\\\?\\" + full;
-}
-
-std::size_t BareLoop(const std::vector<bench::RenamePair>& pairs) {
-  std::size_t failed = 0;
-  for (const bench::RenamePair& pair : pairs) {
-    if (!MoveFileW(BareWidePath(pair.source).c_str(), BareWidePath(pair.target).c_str())) ++failed;
-  }
-  return failed;
-}
 
 std::size_t ToolRun(const std::string& listText, HWND window) {
   SilentRunServices silent;
@@ -132,7 +107,7 @@ int main(int argc, char** argv) {
       }
       createMs.push_back(bench::MillisecondsSince(start));
       start = bench::Clock::now();
-      const std::size_t failed = toolTurn ? ToolRun(listText, window) : BareLoop(pairs);
+      const std::size_t failed = toolTurn ? ToolRun(listText, window) : bench::BareRenameLoop(pairs);
       (toolTurn ? toolMs : bareMs).push_back(bench::MillisecondsSince(start));
       if (failed != 0) {
         std::printf("FAIL: %zu of %zu renames failed in the %s\n", failed, files,
@@ -146,18 +121,20 @@ int main(int argc, char** argv) {
   const bench::Spread bare = bench::SpreadOf(bareMs);
   const bench::Spread create = bench::SpreadOf(createMs);
   std::printf("  %-30s %10s %10s %10s %12s\n", "case", "median ms", "min ms", "max ms", "files/s");
-  std::printf("  %-30s %10.1f %10.1f %10.1f %12.0f\n", "bare MoveFileW loop", bare.median, bare.min, bare.max,
-              filesPerSecond(bare.median));
-  std::printf("  %-30s %10.1f %10.1f %10.1f %12.0f\n", "BatchRename + MoveFileW", tool.median, tool.min,
-              tool.max, filesPerSecond(tool.median));
+  std::printf("  %-30s %10.1f %10.1f %10.1f %12.0f\n", bench::BareLoopName().c_str(), bare.median, bare.min,
+              bare.max, filesPerSecond(bare.median));
+  std::printf("  %-30s %10.1f %10.1f %10.1f %12.0f\n", "BatchRename, the program's run", tool.median,
+              tool.min, tool.max, filesPerSecond(tool.median));
   std::printf("  %-30s %10.1f %10.1f %10.1f %12.0f\n", "(making the files, untimed)", create.median,
               create.min, create.max, filesPerSecond(create.median));
   const double ratio = filesPerSecond(tool.median) / filesPerSecond(bare.median);
-  std::printf("  rate ratio tool / bare loop: %.3f (goal >= %.2f)\n\n", ratio, kGoal);
+  std::printf("  rate ratio tool / bare loop: %.3f (goal >= %.2f)\n", ratio, kGoal);
+  // A rate ratio is the bare loop's time over the tool's.
+  std::printf("  rate %s\n\n", bench::PairedRatioSpread(bareMs, toolMs).c_str());
   bench::PrintSummaryRow(
       "rename run, " + bench::Figure("%.0f", static_cast<double>(files)) + " files (files/s)",
       bench::Figure("%.0f", filesPerSecond(tool.median)),
-      bench::Figure("%.0f", filesPerSecond(bare.median)) + " bare MoveFileW loop",
+      bench::Figure("%.0f", filesPerSecond(bare.median)) + " " + bench::BareLoopName(),
       bench::Figure("%.3f", ratio), ">= 0.99 of the bare rate",
       faultless ? bench::Verdict(ratio >= kGoal) : "FAIL");
   DestroyWindow(window);

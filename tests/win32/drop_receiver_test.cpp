@@ -363,8 +363,9 @@ TEST_F(DragImageHelper, IsToldFirstWithTheEffectAsReceived) {
   helper_.LogCallsTo(&log_);
   {
     ui::DropReceiver receiver([this](std::string_view text) { handed_.emplace_back(text); });
-    ASSERT_EQ(helper_.InstancesHandedOut(), 1);
     ASSERT_TRUE(receiver.BindTarget(window_.Get()));
+    // Not before a drag: the window's start has no need of it.
+    EXPECT_EQ(helper_.InstancesHandedOut(), 0);
     IDropTarget* target = receiver.Target();
 
     DWORD effect = kAll;
@@ -383,6 +384,7 @@ TEST_F(DragImageHelper, IsToldFirstWithTheEffectAsReceived) {
       "helper.DragEnter", "data.QueryGetData", "helper.DragOver",   "helper.DragLeave",
       "helper.DragEnter", "data.QueryGetData", "helper.Drop"};
   EXPECT_EQ(log_, order);
+  EXPECT_EQ(helper_.InstancesHandedOut(), 1) << "one helper serves every drag";
   const auto& calls = helper_.Calls();
   ASSERT_EQ(calls.size(), 5u);
   EXPECT_EQ(calls[0].window, window_.Get());

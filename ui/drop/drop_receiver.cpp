@@ -10,6 +10,7 @@
 #include "ui/drop/drop_effect.h"
 #include "ui/drop/dropped_file_text.h"
 #include "ui/drop/stg_medium.h"
+#include "ui/platform/system_library.h"
 #include "ui/text/system_text.h"
 
 namespace ui {
@@ -23,21 +24,29 @@ namespace {
 // The only data the list takes: the shell's file list in global memory.
 FORMATETC FileListFormat() { return {CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL}; }
 
+using DragQueryFileCall = UINT(WINAPI*)(HDROP, UINT, LPWSTR, UINT);
+
 // Read as Unicode, the shell's own form, and turned into the system's bytes
 // with no look-alike characters: a name the code page cannot hold must not
 // become another file's.
-std::string PathAt(HDROP drop, UINT index) {
-  const UINT length = DragQueryFileW(drop, index, nullptr, 0);
+std::string PathAt(DragQueryFileCall query, HDROP drop, UINT index) {
+  const UINT length = query(drop, index, nullptr, 0);
   std::wstring path(std::size_t{length} + 1, L'\0');
-  const UINT copied = DragQueryFileW(drop, index, path.data(), length + 1);
+  const UINT copied = query(drop, index, path.data(), length + 1);
   path.resize(copied);
   return SystemBytesOf(path);
 }
 
-std::vector<std::string> PathsIn(HDROP drop) {
-  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+// The shell's DLL is loaded for a drop, not imported: the program's start
+// and its first picture have no need of it. Without it no path can be read.
+std::optional<std::vector<std::string>> PathsIn(HDROP drop) {
+  SystemLibrary shell;
+  shell.Load(L"shell32.dll");
+  const auto query = shell.Function<DragQueryFileCall>("DragQueryFileW");
+  if (query == nullptr) return std::nullopt;
+  const UINT count = query(drop, 0xFFFFFFFF, nullptr, 0);
   std::vector<std::string> paths;
-  for (UINT index = 0; index < count; ++index) paths.push_back(PathAt(drop, index));
+  for (UINT index = 0; index < count; ++index) paths.push_back(PathAt(query, drop, index));
   return paths;
 }
 
@@ -55,8 +64,13 @@ POINT ScreenPoint(POINTL point) { return {point.x, point.y}; }
 
 }  // namespace
 
-DropReceiver::DropReceiver(FilesDroppedHandler filesDropped) : filesDropped_(std::move(filesDropped)) {
-  // Without the helper a drag just shows no image; nothing else needs it.
+DropReceiver::DropReceiver(FilesDroppedHandler filesDropped) : filesDropped_(std::move(filesDropped)) {}
+
+// Once: a helper the system refused is not asked for again. Without it a
+// drag just shows no image; nothing else needs it.
+void DropReceiver::AskForDragImageHelper() {
+  if (dragImageHelperAsked_) return;
+  dragImageHelperAsked_ = true;
   if (FAILED(CoCreateInstance(CLSID_DragDropHelper, nullptr, CLSCTX_INPROC_SERVER, IID_IDropTargetHelper,
                               dragImageHelper_.PutVoid()))) {
     dragImageHelper_.Reset();
@@ -99,6 +113,7 @@ ULONG DropReceiver::Release() { return --references_; }
 // is told before the rule below rewrites the effect.
 HRESULT DropReceiver::DragEnter(IDataObject* data, DWORD keyState, POINTL point, DWORD* effect) {
   if (effect == nullptr) return E_INVALIDARG;
+  AskForDragImageHelper();
   if (dragImageHelper_) {
     POINT screenPoint = ScreenPoint(point);
     dragImageHelper_->DragEnter(boundWindow_, data, &screenPoint, *effect);

@@ -50,12 +50,16 @@ class DropReceiver final : private IDropTarget {
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keyState, POINTL point, DWORD* effect) override;
 
   HRESULT DropFiles(IDataObject* data, DWORD keyState, POINTL point, DWORD* effect);
+  void AskForDragImageHelper();
 
   FilesDroppedHandler filesDropped_;
   bool bound_ = false;  // a first bind counts even when it fails, whatever the window
   HWND boundWindow_ = nullptr;
   bool registered_ = false;  // the window holds our registration, to be withdrawn at the end
   bool acceptable_ = false;
+  // Asked for at the first drag, not before: the window's first picture
+  // has no need of it, nor of the shell's DLL it lives in.
+  bool dragImageHelperAsked_ = false;
   ComPtr<IDropTargetHelper> dragImageHelper_;
   ULONG references_ = 1;  // plain: the platform calls us on our one thread only
 };

@@ -9,6 +9,7 @@
 #include "ui/display/dpi.h"
 #include "ui/display/scheme_colours.h"
 #include "ui/drop/drop_receiver.h"
+#include "ui/platform/startup_marks.h"
 #include "ui/run/run_progress.h"
 #include "ui/run/session_end_block.h"
 #include "ui/text/code_page.h"
@@ -91,7 +92,9 @@ class ScopedSelect {
 }  // namespace
 
 MainWindow::MainWindow(RunServices& services, DestroyedHandler onDestroyed)
-    : services_(services), onDestroyed_(std::move(onDestroyed)), leadBytes_(SystemLeadBytes()) {}
+    : services_(services), onDestroyed_(std::move(onDestroyed)), leadBytes_(SystemLeadBytes()) {
+  MarkStartupStep("the scheme's colours read and their brushes made");
+}
 
 MainWindow::~MainWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
@@ -106,6 +109,7 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, RunServices& 
 
 bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   if (!RegisterWindowClass(instance, icons, &MainWindow::WindowProc)) return false;
+  MarkStartupStep("the window class registered");
 
   // 1. Hidden and centred. A Unicode window: its caption reads the same on
   // every system code page.
@@ -115,6 +119,7 @@ bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   CreateWindowExW(0, kWindowClass, ProgramText(texts::kWindowTitle).Get(), kWindowStyle, origin.left,
                   origin.top, kWindowWidth, kWindowHeight, nullptr, nullptr, instance, this);
   if (window_ == nullptr) return false;
+  MarkStartupStep("the window created, hidden");
   taskbar_.AcceptFrom(window_);
   // At the scale of the monitor it opened on, at exactly the outer size the
   // layout has there (at 96 dpi the table's own).
@@ -128,12 +133,14 @@ bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
     SetWindowPos(window_, nullptr, origin.left, origin.top, outer.width, outer.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  MarkStartupStep("the window placed at its monitor's dpi");
 
   // 2. Font and icon.
   font_ = DpiFont(dpi_);
   SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
   SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons.large));
   SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons.small));
+  MarkStartupStep("the font for the dpi made, the icons set");
 
   // 3. and 4. Members, created hidden and then shown together, so that the
   // window's first picture already holds all of them.
@@ -142,12 +149,16 @@ bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
     return false;
   }
   for (HWND member : members_) ShowWindow(member, SW_SHOWNA);
+  MarkStartupStep("the members shown");
 
   // 5. and 6. A handler could have closed the window meanwhile.
   OnWindowLoaded();
+  MarkStartupStep("the file list registered as a drop target");
   if (window_ == nullptr) return true;
   ShowWindow(window_, SW_SHOWNORMAL);
+  MarkStartupStep("the window shown");
   SetForegroundWindow(window_);
+  MarkStartupStep("the window brought to the front");
   return true;
 }
 
@@ -155,6 +166,7 @@ bool MainWindow::CreateMembers(HINSTANCE instance) {
   // Run as administrator, the window gets no drop from the shell: the hint
   // says so and how else to fill the list.
   const std::string listHint = FileListHint(ShellCannotDropOnThisProgram());
+  MarkStartupStep("the shell's integrity level read for the list's hint");
   for (const MemberSpec& spec : kMembers) {
     const ControlClass controlClass = ControlClassOf(spec.kind);
     const DWORD tabStop = spec.tabIndex == kNotInTabOrder ? 0 : WS_TABSTOP;
@@ -171,11 +183,14 @@ bool MainWindow::CreateMembers(HINSTANCE instance) {
     SendMessageA(member, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
     // No limit of the program's own: the platform's maximum.
     if (IsEditBox(spec.kind)) SendMessageA(member, EM_LIMITTEXT, 0, 0);
+    MarkStartupStep("a member created");
   }
   // Without memory for its name the list keeps the platform's.
   NameForScreenReaders(MemberWindow(Member::kFileListBox), texts::kFileListName);
+  MarkStartupStep("the list's name for screen readers set");
   dropReceiver_ = std::make_unique<DropReceiver>(
       [this](std::string_view droppedFileText) { OnFilesDropped(droppedFileText); });
+  MarkStartupStep("the drop receiver made");
   return true;
 }
 
