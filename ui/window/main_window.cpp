@@ -10,7 +10,6 @@
 #include "ui/display/scheme_colours.h"
 #include "ui/drop/drop_receiver.h"
 #include "ui/run/run_progress.h"
-#include "ui/run/session_end_block.h"
 #include "ui/text/code_page.h"
 #include "ui/text/program_text.h"
 #include "ui/window/answer_or_default.h"
@@ -69,17 +68,24 @@ bool RegisterWindowClass(HINSTANCE instance, const WindowIcons& icons, WNDPROC p
 
 bool KeyHeld(int key) { return GetKeyState(key) < 0; }
 
-// Sets a flag for one scope, however the scope is left.
-class RunInProgress {
+// Gives a member a value for one scope and its former one back, however the
+// scope is left.
+template <typename Value>
+class ForTheScope {
  public:
-  explicit RunInProgress(bool& flag) : flag_(flag) { flag_ = true; }
-  ~RunInProgress() { flag_ = false; }
-  RunInProgress(const RunInProgress&) = delete;
-  RunInProgress& operator=(const RunInProgress&) = delete;
+  ForTheScope(Value& member, Value value) : member_(member), former_(std::exchange(member, value)) {}
+  ~ForTheScope() { member_ = former_; }
+  ForTheScope(const ForTheScope&) = delete;
+  ForTheScope& operator=(const ForTheScope&) = delete;
 
  private:
-  bool& flag_;
+  Value& member_;
+  Value former_;
 };
+
+// How long the worker may go on once the session has ended: Windows gives
+// a program about 5 s after WM_ENDSESSION before it ends the process.
+constexpr DWORD kEndSessionWaitMs = 4000;
 
 // Selects a GDI object into a device context for one scope.
 class ScopedSelect {
@@ -245,15 +251,23 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kGetDpiScaledSize:
       return OnGetDpiScaledSize(static_cast<int>(wParam), *reinterpret_cast<SIZE*>(lParam));
     case WM_CLOSE:
-    case WM_QUERYENDSESSION:
-      // A run answers what the system sends; it is not cut short by it, and
-      // its notice still comes. The window can be closed, and the session
-      // ended, once the notice has gone; meanwhile the session's end is held
-      // up with a reason the user reads (ui/run/session_end_block.h). The
-      // close box, the system menu's Close, Alt+F4 and Esc all come as
+      // A run is not cut short by a close, and its notice still comes; the
+      // close is carried out once the notice has gone. The close box, the
+      // system menu's Close (also the taskbar's), Alt+F4 and Esc all come as
       // SC_CLOSE, which the default procedure turns into WM_CLOSE.
-      if (runInProgress_) return FALSE;
+      if (!runInProgress_) break;
+      closeAfterRun_ = true;
+      return 0;
+    case WM_QUERYENDSESSION:
+      // Until the last rename the session's end is held up, with a reason the
+      // user reads (ui/run/session_end_block.h); the notice holds nothing up.
+      if (renames_ != nullptr && renames_->Renaming()) return FALSE;
       break;
+    case WM_ENDSESSION:
+      // The session ends all the same: shut down anyway, or not asked at all.
+      if (wParam != FALSE && renames_ != nullptr && renames_->Renaming())
+        renames_->StopRenaming(kEndSessionWaitMs);
+      return 0;
     case WM_DESTROY:
       // The file list still exists here, so its registration can be withdrawn.
       dropReceiver_.reset();
@@ -282,14 +296,15 @@ void MainWindow::OnRenameClicked() {
   if (result.outcome == batch::RunOutcome::kListWasEmpty) services_.ShowEmptyListMessage();
   if (result.outcome == batch::RunOutcome::kOutOfMemory) services_.ShowOutOfMemoryMessage();
   TakeInputBack();
+  // Posted: the button that sent this click is still in its handler.
+  if (std::exchange(closeAfterRun_, false) && window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 // Lack of memory for the texts, as for the plan, stops the run before the
 // first rename. The member focused as the run begins is the one to come back
 // to after its notice, however the user comes and goes meanwhile.
 batch::RunResult MainWindow::RunOnBoxTexts() {
-  const RunInProgress running(runInProgress_);
-  const SessionEndBlock sessionEndBlock(window_);
+  const ForTheScope<bool> running(runInProgress_, true);
   if (GetActiveWindow() == window_) {
     HWND focus = GetFocus();
     focusWhenDeactivated_ = SpecOf(focus) != nullptr ? focus : nullptr;
@@ -303,6 +318,7 @@ batch::RunResult MainWindow::RunOnBoxTexts() {
     return batch::RunResult{.outcome = batch::RunOutcome::kOutOfMemory};
   }
   ServicesWithProgress services(services_, window_);
+  const ForTheScope<ServicesWithProgress*> renames(renames_, &services);
   return batch::BatchRename(listText, baseName, leadBytes_, services);
 }
 

@@ -18,6 +18,7 @@
 namespace ui {
 
 class DropReceiver;
+class ServicesWithProgress;
 
 struct WindowIcons {
   HICON large = nullptr;
@@ -84,10 +85,12 @@ class MainWindow {
   HWND window_ = nullptr;
   std::array<HWND, kMembers.size()> members_{};
   HWND focusWhenDeactivated_ = nullptr;
-  bool runInProgress_ = false;  // from a click's reading of the boxes to the end of its notice
-  int dpi_ = 96;                // the scale the window is laid out at
-  DpiFont font_;                // the default GUI font made for dpi_
-  SchemeColours colours_;       // the members' colours in the user's scheme
+  bool runInProgress_ = false;               // from a click's reading of the boxes to the end of its notice
+  bool closeAfterRun_ = false;               // a close asked for during the run, carried out after it
+  ServicesWithProgress* renames_ = nullptr;  // the run's, from its plan to the end of its notice
+  int dpi_ = 96;                             // the scale the window is laid out at
+  DpiFont font_;                             // the default GUI font made for dpi_
+  SchemeColours colours_;                    // the members' colours in the user's scheme
   // The list's lines are bytes of the system's code page.
   const batch::LeadBytes leadBytes_;
   std::unique_ptr<DropReceiver> dropReceiver_;
