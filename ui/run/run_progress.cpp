@@ -4,7 +4,6 @@
 #include "ui/run/progress_caption.h"
 #include "ui/run/queue_during_run.h"
 #include "ui/run/session_end_block.h"
-#include "ui/run/taskbar_button.h"
 #include "ui/text/program_text.h"
 
 namespace ui {
@@ -36,8 +35,8 @@ class SharedWhileRunning {
 
 }  // namespace
 
-RunProgress::RunProgress(HWND window)
-    : window_(window), focusAtStart_(GetFocus()), pacing_(GetTickCount64()) {}
+RunProgress::RunProgress(HWND window, const TaskbarButton& button)
+    : window_(window), focusAtStart_(GetFocus()), pacing_(GetTickCount64()), button_(button) {}
 
 RunProgress::~RunProgress() {
   Finish();
@@ -66,11 +65,10 @@ void RunProgress::Show(std::int32_t done, std::int32_t total) {
   if (total == 0) return;
   shown_ = true;
   SetWindowTextW(window_, ProgramText(ProgressCaption(done, total).Text()).Get());
-  if (!taskbarAsked_) {
-    taskbarAsked_ = true;
-    // The window's object once its button is there; without one the
-    // caption alone shows the progress.
-    taskbar_ = TaskbarOf(window_);
+  // The button's object of now: none before the button is there, a new one
+  // once Explorer has made a new taskbar during the run.
+  if (button_.Get() != taskbar_.Get()) {
+    taskbar_ = button_.Share();
     if (taskbar_) taskbar_->SetProgressState(window_, TBPF_NORMAL);
   }
   if (taskbar_)

@@ -19,13 +19,14 @@
 #include "ui/run/progress_pacing.h"
 #include "ui/run/run_services.h"
 #include "ui/run/run_worker.h"
+#include "ui/run/taskbar_button.h"
 
 namespace ui {
 
 class RunProgress final : public WhileWaiting {
  public:
-  // At the run's start; the window must outlive this object.
-  explicit RunProgress(HWND window);
+  // At the run's start; the window and its button must outlive this object.
+  RunProgress(HWND window, const TaskbarButton& button);
   // A quit request held during the run is posted again here, after the notice.
   ~RunProgress();
   RunProgress(const RunProgress&) = delete;
@@ -51,8 +52,8 @@ class RunProgress final : public WhileWaiting {
   bool finished_ = false;
   bool disabled_ = false;
   bool shown_ = false;
-  bool taskbarAsked_ = false;
-  ComPtr<ITaskbarList3> taskbar_;  // where the platform has one
+  const TaskbarButton& button_;
+  ComPtr<ITaskbarList3> taskbar_;  // the button's object the progress shows on
   std::optional<int> heldQuit_;
 };
 
@@ -60,8 +61,8 @@ class RunProgress final : public WhileWaiting {
 // notice, the renames on a worker, the window's progress around them.
 class ServicesWithProgress final : public batch::RenameServices {
  public:
-  ServicesWithProgress(RunServices& services, HWND window)
-      : services_(services), window_(window), progress_(window) {}
+  ServicesWithProgress(RunServices& services, HWND window, const TaskbarButton& button)
+      : services_(services), window_(window), progress_(window, button) {}
 
   bool RunRenames(batch::RenameJob& job) override;
   // On the worker. Once the renames are stopped no further entry starts.

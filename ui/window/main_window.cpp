@@ -216,7 +216,6 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     taskbar_.OnButtonCreated();
     return 0;
   }
-  if (message != 0 && message == TaskbarRequestMessage()) return AnswerTaskbarRequest(taskbar_, lParam);
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam));
@@ -317,7 +316,7 @@ batch::RunResult MainWindow::RunOnBoxTexts() {
   } catch (const std::bad_alloc&) {
     return batch::RunResult{.outcome = batch::RunOutcome::kOutOfMemory};
   }
-  ServicesWithProgress services(services_, window_);
+  ServicesWithProgress services(services_, window_, taskbar_);
   const ForTheScope<ServicesWithProgress*> renames(renames_, &services);
   return batch::BatchRename(listText, baseName, leadBytes_, services);
 }

@@ -42,6 +42,8 @@ class MainWindow {
   // Null once the window has been destroyed.
   HWND Handle() const { return window_; }
   HWND MemberWindow(Member member) const { return members_[static_cast<std::size_t>(member)]; }
+  // The window's taskbar button: its object once the taskbar has said it is there.
+  const TaskbarButton& Taskbar() const { return taskbar_; }
 
   // Looks at a message before it is translated and dispatched: Tab and
   // Shift+Tab move the focus, Esc closes the window, Enter presses a default
