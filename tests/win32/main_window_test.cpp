@@ -328,8 +328,9 @@ TEST_F(MainWindowTest, NoRequestToCloseEndsARun) {
 }
 
 // Drops the shell's file list of `paths` on the file list, through the drop
-// target registered for it, as OLE hands a drop from another program on to
-// it inside whatever message loop the window's thread runs then. The
+// target registered for it, as OLE calls it for a drop from another program:
+// a COM call, which reaches the window's thread as a posted message and is
+// served by whatever loop takes it then (the run's wait dispatches it). The
 // platform keeps the registered target in the window's property
 // "OleDropTargetInterface" (Windows and Wine alike; no documented call hands
 // it out).

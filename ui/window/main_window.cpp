@@ -119,7 +119,7 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, RunServices& 
 bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   if (!RegisterWindowClass(instance, icons, &MainWindow::WindowProc)) return false;
 
-  // 1. Hidden and centred. A Unicode window: its caption reads the same on
+  // Hidden and centred. A Unicode window: its caption reads the same on
   // every system code page.
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
@@ -141,13 +141,13 @@ bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
-  // 2. Font and icon.
+  // Font and icon.
   font_ = DpiFont(dpi_);
   SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
   SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons.large));
   SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons.small));
 
-  // 3. and 4. Members, created hidden and then shown together, so that the
+  // Members, created hidden and then shown together, so that the
   // window's first picture already holds all of them.
   if (!CreateMembers(instance)) {
     DestroyWindow(window_);
@@ -155,7 +155,7 @@ bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   }
   for (HWND member : members_) ShowWindow(member, SW_SHOWNA);
 
-  // 5. and 6. A handler could have closed the window meanwhile.
+  // WindowLoaded, then shown: a handler could have closed the window meanwhile.
   OnWindowLoaded();
   if (window_ == nullptr) return true;
   ShowWindow(window_, SW_SHOWNORMAL);
