@@ -118,6 +118,8 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, RunServices& 
 
 bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   if (!RegisterWindowClass(instance, icons, &MainWindow::WindowProc)) return false;
+  instance_ = instance;
+  iconResource_ = icons.resourceId;
 
   // Hidden and centred. A Unicode window: its caption reads the same on
   // every system code page.
@@ -146,6 +148,8 @@ bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
   SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons.large));
   SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons.small));
+  // Those are the system scale's; a monitor of another one has sizes of its own.
+  if (dpi_ != SystemDpi()) LoadIconsForDpi();
 
   // Members, created hidden and then shown together, so that the
   // window's first picture already holds all of them.
@@ -352,6 +356,18 @@ void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   FitClientToLayout();
+  LoadIconsForDpi();
+}
+
+// The icons drawn for the sizes of the window's scale; the pair of the scale
+// before goes once the new one is set. Without either the window keeps its own.
+void MainWindow::LoadIconsForDpi() {
+  if (iconResource_ == 0) return;
+  DpiIcons icons(instance_, iconResource_, dpi_);
+  if (icons.Large() == nullptr || icons.Small() == nullptr) return;
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons.Large()));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons.Small()));
+  dpiIcons_ = std::move(icons);
 }
 
 void MainWindow::FitClientToLayout() {
