@@ -13,7 +13,7 @@ HICON LoadIconAtSize(HINSTANCE module, int resourceId, int widthMetric, int heig
 
 ProgramIcons::ProgramIcons(HINSTANCE module, int resourceId)
     : icons_{LoadIconAtSize(module, resourceId, SM_CXICON, SM_CYICON),
-             LoadIconAtSize(module, resourceId, SM_CXSMICON, SM_CYSMICON)} {}
+             LoadIconAtSize(module, resourceId, SM_CXSMICON, SM_CYSMICON), resourceId} {}
 
 ProgramIcons::~ProgramIcons() {
   if (icons_.large != nullptr) DestroyIcon(icons_.large);

@@ -14,15 +14,22 @@
 namespace bench {
 
 // The program's rename call, as the figures name it.
-inline constexpr char kProgramRenameCall[] = "MoveFileW";
+inline constexpr char kProgramRenameCall[] = "MoveFileWithProgressW";
 
 // The bare loop as the figures name it.
 inline std::string BareLoopName() { return std::string("bare ") + kProgramRenameCall + " loop"; }
 
+// The program's progress routine as a run that is not stopped answers it.
+inline DWORD CALLBACK CopyGoesOn(LARGE_INTEGER, LARGE_INTEGER, LARGE_INTEGER, LARGE_INTEGER, DWORD, DWORD,
+                                 HANDLE, HANDLE, LPVOID) {
+  return PROGRESS_CONTINUE;
+}
+
 // The call itself, as the program makes it: never replaces an existing
-// target, moves a file to another volume.
+// target, moves a file to another volume, asks the routine between chunks
+// of a copy.
 inline bool ProgramRenameCall(const std::wstring& from, const std::wstring& to) {
-  return MoveFileW(from.c_str(), to.c_str()) != FALSE;
+  return MoveFileWithProgressW(from.c_str(), to.c_str(), &CopyGoesOn, nullptr, MOVEFILE_COPY_ALLOWED) != FALSE;
 }
 
 // `path` as the program hands it to the call: converted (counted, then

@@ -26,6 +26,7 @@
 #include "rename/batch_rename.h"
 #include "ui/run/run_progress.h"
 #include "ui/run/run_services.h"
+#include "ui/run/taskbar_button.h"
 #include "ui/text/code_page.h"
 
 namespace {
@@ -37,13 +38,15 @@ constexpr double kGoal = 0.99;
 constexpr char kBaseName[] = "renamed_";
 
 // The program's own rename service; only the notice is left out.
-class SilentRunServices final : public batch::RenameServices {
+class SilentRunServices final : public ui::RunServices {
  public:
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     return real_.RenameFile(source, target);
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(batch::TerminatedView) override {}
+  void ShowEmptyListMessage() override {}
+  void ShowOutOfMemoryMessage() override {}
 
  private:
   ui::Win32RunServices real_;
@@ -51,7 +54,8 @@ class SilentRunServices final : public batch::RenameServices {
 
 std::size_t ToolRun(const std::string& listText, HWND window) {
   SilentRunServices silent;
-  ui::ServicesWithProgress services(silent, window);
+  const ui::TaskbarButton taskbar;
+  ui::ServicesWithProgress services(silent, window, taskbar);
   return static_cast<std::size_t>(
       batch::BatchRename(listText, kBaseName, ui::SystemLeadBytes(), services).failed);
 }

@@ -68,6 +68,8 @@ class StartLeavesNothingTest(unittest.TestCase):
                                  capture_output=True, text=True, timeout=240)
         self.assertEqual(started.returncode, 0, started.stderr)
         self.assertIn("\\BatchRename.exe", started.stdout, "the program did not run")
+        # Where no prefix is, no process can be found with it.
+        self.assertTrue(self.prefix.is_dir(), f"the session's prefix is not at {self.prefix}")
 
         # The stop waits for the server itself; a little time for the kernel.
         deadline = time.monotonic() + 10

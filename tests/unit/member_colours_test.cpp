@@ -12,9 +12,10 @@ using ui::TextColours;
 namespace {
 
 // The standard scheme, a dark one and a light contrast theme; each colour of
-// a scheme differs from the others, so a colour taken from the wrong place
-// shows.
-constexpr SystemColours kStandard{0xF0F0F0, 0x000000, 0xFFFFFF, 0x000000};
+// a scheme differs from the others and from the boxes' own black and white,
+// so a colour taken from the wrong place, or a contrast flag ignored, shows.
+// The standard one is off by a shade where it would meet them.
+constexpr SystemColours kStandard{0xF0F0F0, 0x000000, 0xFFFFFE, 0x010101};
 constexpr SystemColours kDark{0x000000, 0xFFFFFF, 0x202020, 0x00FFFF};
 constexpr SystemColours kLightContrast{0xFFFFFF, 0x800000, 0xFFFFEE, 0x0000C0};
 
@@ -47,6 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
         SchemeCase{"dark", false, kDark, {{0xFFFFFF, 0x000000}, kBlackOnWhite}},
         SchemeCase{"dark contrast", true, kDark, {{0xFFFFFF, 0x000000}, {0x00FFFF, 0x202020}}},
         SchemeCase{"light contrast", true, kLightContrast, {{0x800000, 0xFFFFFF}, {0x0000C0, 0xFFFFEE}}},
-        SchemeCase{"standard contrast", true, kStandard, {{0x000000, 0xF0F0F0}, {0x000000, 0xFFFFFF}}}));
+        SchemeCase{"standard contrast", true, kStandard, {{0x000000, 0xF0F0F0}, {0x010101, 0xFFFFFE}}}));
 
 }  // namespace

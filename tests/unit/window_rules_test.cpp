@@ -102,8 +102,8 @@ TEST(ScaledLayoutTest, AtEveryScaleMembersStayApartAndInsideTheClientArea) {
   }
 }
 
-// A run answers at most every 100 ms from its start, and shows its progress
-// only from half a second on.
+// A run's window is disabled once the run has lasted 100 ms, and shows the
+// progress at most every 100 ms, only from half a second on.
 TEST(ProgressPacingTest, DisablesFrom100MsAndShowsEvery100MsFromHalfASecond) {
   using Step = ui::ProgressPacing::Step;
   ui::ProgressPacing pacing(10'000);

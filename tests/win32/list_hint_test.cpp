@@ -40,9 +40,9 @@ TEST(IntegrityLevels, AreReadFromTheTokenAndWithoutAShellNothingIsBlocked) {
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(ui::IntegrityLevelOf(opened), own);
   CloseHandle(opened);
-  if (GetShellWindow() == nullptr) {
-    EXPECT_EQ(ui::ShellIntegrityLevel(), std::nullopt);
-  }
+  // The test session's premise: with a shell window this would read its level.
+  ASSERT_EQ(GetShellWindow(), nullptr) << "the test session has a shell window";
+  EXPECT_EQ(ui::ShellIntegrityLevel(), std::nullopt);
   EXPECT_FALSE(ui::ShellCannotDropOnThisProgram());
 }
 

@@ -2,9 +2,11 @@
 // takes its time, and another thread that asks the window what another
 // program would while the run lasts.
 #include <windows.h>
+#include <oleacc.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -15,22 +17,42 @@
 #include <vector>
 
 #include "rename/program_texts.h"
-#include "ui/window/main_window.h"
+#include "ui/accessibility/accessible_iid.h"
+#include "ui/platform/system_library.h"
 #include "ui/text/program_text.h"
+#include "ui/window/main_window.h"
 
 using ui::Member;
 
 namespace {
 
-// Whether the thread has ended; the calling thread itself has not.
-bool ThreadEnded(DWORD id) {
-  if (id == GetCurrentThreadId()) return false;
-  HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, id);
-  if (thread == nullptr) return true;
-  const bool ended = WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
-  CloseHandle(thread);
-  return ended;
-}
+// A thread's own handle, taken on that thread: an id names another thread
+// once its thread has ended and the id is given out again.
+class ThreadHandle {
+ public:
+  ThreadHandle() = default;
+  ~ThreadHandle() { Close(); }
+  ThreadHandle(const ThreadHandle&) = delete;
+  ThreadHandle& operator=(const ThreadHandle&) = delete;
+
+  void TakeCurrent() {
+    Close();
+    DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &handle_, SYNCHRONIZE,
+                    FALSE, 0);
+  }
+  // Whether the thread has ended; false for a thread never taken.
+  bool Ended() const { return handle_ != nullptr && WaitForSingleObject(handle_, 0) == WAIT_OBJECT_0; }
+
+ private:
+  void Close() {
+    if (handle_ != nullptr) CloseHandle(handle_);
+    handle_ = nullptr;
+  }
+  HANDLE handle_ = nullptr;
+};
+
+// ENDSESSION_LOGOFF is 0x80000000, whatever the width of an LPARAM.
+const auto kLogOff = static_cast<LPARAM>(ENDSESSION_LOGOFF);
 
 // Renames nothing on disk; each rename takes `renameMs`, the one of line
 // `slowLine` (from 1) `slowMs` instead. Notes the window's caption and state
@@ -42,8 +64,10 @@ class SlowServices final : public ui::RunServices {
 
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView) override {
     renamed.emplace_back(source);
-    ++started;
     renameThread = GetCurrentThreadId();
+    renameThreadHandle.TakeCurrent();
+    // Last: a thread that saw it start may read the handle.
+    ++started;
     Sleep(renamed.size() == slowLine_ ? slowMs_ : renameMs_);
     if (renamed.size() == throwingLine) throw std::bad_alloc();
     return true;
@@ -56,9 +80,12 @@ class SlowServices final : public ui::RunServices {
     }
     notices.emplace_back(text);
     captionAtNotice = CaptionOf(window);
+    MSG quit;
+    quitQueuedAtNotice = PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+    sessionMayEndAtNotice = SendMessageW(window, WM_QUERYENDSESSION, 0, kLogOff) != FALSE;
     enabledAtNotice = IsWindowEnabled(window) != FALSE;
     noticeThread = GetCurrentThreadId();
-    renameThreadEndedAtNotice = renameThread == noticeThread || ThreadEnded(renameThread);
+    renameThreadEndedAtNotice = renameThread == noticeThread || renameThreadHandle.Ended();
     noticed = true;
   }
   void ShowEmptyListMessage() override {}
@@ -76,10 +103,13 @@ class SlowServices final : public ui::RunServices {
   std::vector<std::string> notices;
   std::wstring captionAtNotice;
   bool enabledAtNotice = false;
+  bool quitQueuedAtNotice = false;  // a message box would end at once
+  bool sessionMayEndAtNotice = false;
   std::size_t renamedAtFirstNotice = 0;
   bool windowAtFirstNotice = false;
   std::size_t throwingLine = 0;  // the rename of this line (from 1) throws
   DWORD renameThread = 0;        // the thread of the latest rename
+  ThreadHandle renameThreadHandle;
   DWORD noticeThread = 0;
   bool renameThreadEndedAtNotice = false;
   std::atomic<bool> noticed{false};     // read by the watcher's thread
@@ -141,13 +171,101 @@ class Watcher {
   std::thread thread_;
 };
 
-// ENDSESSION_LOGOFF is 0x80000000, whatever the width of an LPARAM.
-const auto kLogOff = static_cast<LPARAM>(ENDSESSION_LOGOFF);
-
 std::string ListOf(int lines) {
   std::string list;
   for (int i = 1; i <= lines; ++i) list += "C:\\photos\\IMG_" + std::to_string(i) + ".jpg\r\n";
   return list;
+}
+
+// Waits, at most `limitMs`, for `condition`; whether it came.
+bool WaitFor(const std::function<bool()>& condition, DWORD limitMs) {
+  const ULONGLONG end = GetTickCount64() + limitMs;
+  while (!condition()) {
+    if (GetTickCount64() > end) return false;
+    Sleep(5);
+  }
+  return true;
+}
+
+// Another thread of the process, joined while this thread dispatches what
+// is posted to it: its last calls into this thread's apartment (a release)
+// arrive as posted messages.
+class HelperThread {
+ public:
+  explicit HelperThread(std::function<void()> body)
+      : thread_([this, work = std::move(body)] {
+          work();
+          done_ = true;
+        }) {}
+  ~HelperThread() { Join(); }
+  HelperThread(const HelperThread&) = delete;
+  HelperThread& operator=(const HelperThread&) = delete;
+
+  void Join() {
+    while (!done_) {
+      MSG message;
+      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+// A window of this thread that notes when a message posted to it is handled.
+class PostedMessageNote {
+ public:
+  PostedMessageNote() {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &Procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"LongRunPostedMessageNote";
+    RegisterClassW(&windowClass);
+    window_ = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              windowClass.hInstance, nullptr);
+    handledAt = 0;
+  }
+  ~PostedMessageNote() { DestroyWindow(window_); }
+  PostedMessageNote(const PostedMessageNote&) = delete;
+  PostedMessageNote& operator=(const PostedMessageNote&) = delete;
+
+  HWND Handle() const { return window_; }
+
+  static constexpr UINT kNote = WM_APP + 1;
+  static inline std::atomic<ULONGLONG> handledAt{0};  // tick of the handling; 0 before it
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kNote) handledAt = GetTickCount64();
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  HWND window_;
+};
+
+// The accessible name of `member`, asked as a screen reader asks from its own
+// apartment; empty when there is none.
+std::wstring AccessibleNameFromAnotherApartment(HWND member) {
+  using FromWindowCall = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+  ui::SystemLibrary oleacc;
+  oleacc.Load(L"oleacc.dll");
+  const auto fromWindow = oleacc.Function<FromWindowCall>("AccessibleObjectFromWindow");
+  IAccessible* object = nullptr;
+  if (fromWindow == nullptr || FAILED(fromWindow(member, static_cast<DWORD>(OBJID_CLIENT), ui::kIidAccessible,
+                                                 reinterpret_cast<void**>(&object)))) {
+    return {};
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  std::wstring text;
+  if (object->get_accName(self, &name) == S_OK && name != nullptr) text = name;
+  SysFreeString(name);
+  object->Release();
+  return text;
 }
 
 // The k of a caption "<title> - 正在重命名 k/n" with this n; -1 for any other caption.
@@ -219,6 +337,9 @@ TEST_F(LongRun, AShortRunShowsNoProgressAtAll) {
 
   ASSERT_FALSE(samples.empty());
   for (const Watcher::Sample& sample : samples) EXPECT_EQ(sample.caption, title_);
+  EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](const Watcher::Sample& sample) {
+    return !sample.enabled;
+  })) << "a run past 100 ms left the window enabled";
   EXPECT_EQ(services_->captionAtNotice, title_);
   EXPECT_TRUE(services_->enabledAtNotice);
   EXPECT_EQ(services_->renamed.size(), 3u);
@@ -285,6 +406,55 @@ TEST_F(LongRun, ARenameBlockingSixSecondsLeavesTheWindowAnsweringWithinASecond) 
   EXPECT_EQ(GetFocus(), window_->MemberWindow(Member::kRenameButton));
 }
 
+// While a rename blocks, what other programs and the system post to the
+// window's thread is handled within a second: a message to one of its
+// windows, and a screen reader's calls into its apartment, which arrive as
+// posted messages. Windows shows a window whose queue holds a message
+// unanswered for 5 s as hung.
+TEST_F(LongRun, AMessagePostedDuringABlockedRenameIsHandledWithinASecond) {
+  Start(0, 3, 2, 4000);
+  const PostedMessageNote note;
+  SlowServices& services = *services_;
+  ULONGLONG postedAt = 0;
+  HelperThread poster([&] {
+    if (!WaitFor([&] { return services.started >= 2; }, 5000)) return;
+    postedAt = GetTickCount64();
+    PostMessageW(note.Handle(), PostedMessageNote::kNote, 0, 0);
+    WaitFor([] { return PostedMessageNote::handledAt != 0; }, 3000);
+  });
+  Click();
+  poster.Join();
+
+  ASSERT_NE(postedAt, 0u) << "the second rename never began";
+  ASSERT_NE(PostedMessageNote::handledAt.load(), 0u) << "the posted message was never handled";
+  EXPECT_LT(PostedMessageNote::handledAt - postedAt, 1000u) << "the posted message waited for the run";
+  EXPECT_EQ(services_->notices, std::vector<std::string>{"OK"});
+}
+
+TEST_F(LongRun, AScreenReaderReadsTheListsNameWithinASecondDuringABlockedRename) {
+  Start(0, 3, 2, 4000);
+  SlowServices& services = *services_;
+  HWND list = window_->MemberWindow(Member::kFileListBox);
+  std::wstring name;
+  ULONGLONG tookMs = 0;
+  bool during = false;
+  HelperThread reader([&] {
+    if (!WaitFor([&] { return services.started >= 2; }, 5000)) return;
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    const ULONGLONG start = GetTickCount64();
+    name = AccessibleNameFromAnotherApartment(list);
+    tookMs = GetTickCount64() - start;
+    during = !services.noticed;
+    if (SUCCEEDED(com)) CoUninitialize();
+  });
+  Click();
+  reader.Join();
+
+  EXPECT_EQ(name, ui::ProgramText(texts::kFileListName).Get());
+  EXPECT_LT(tookMs, 1000u) << "the screen reader waited for the run";
+  EXPECT_TRUE(during) << "the name was read only after the run";
+}
+
 // A rename service that throws ends the run there, as it always has: the
 // window takes the throw on its own thread, shows no notice and is left as a
 // run leaves it, ready for the next.
@@ -304,9 +474,10 @@ TEST_F(LongRun, ARenameThatThrowsEndsTheRunOnTheWindowsThreadAndTheWindowWorksOn
   EXPECT_EQ(services_->notices, std::vector<std::string>{"OK"});
 }
 
-// While a run lasts the window refuses to let the session end, and closing
-// it is refused, so no run's thread can outlive the window: once the run is
-// over nothing of it is left, and the window closes at once.
+// While the renames last the window refuses to let the session end; a close
+// asked for meanwhile does not end the run, so no run's thread can outlive
+// the window, and it is carried out once the notice has gone. The notice
+// holds up no end of the session: every rename is done by then.
 TEST_F(LongRun, TheSessionMayNotEndNorTheWindowCloseDuringARunAndNoneOfItOutlivesIt) {
   Start(0, 3, 2, 3000);
   SlowServices& services = *services_;
@@ -329,11 +500,60 @@ TEST_F(LongRun, TheSessionMayNotEndNorTheWindowCloseDuringARunAndNoneOfItOutlive
   EXPECT_EQ(allowed.load(), 0) << "the session could have ended during the run";
   EXPECT_GE(asked.load(), 5) << "the run was too short to ask";
   EXPECT_TRUE(services_->windowAtFirstNotice) << "the window was closed during the run";
-  EXPECT_TRUE(ThreadEnded(services_->renameThread) || services_->renameThread == GetCurrentThreadId());
-  EXPECT_NE(SendMessageW(window_->Handle(), WM_QUERYENDSESSION, 0, kLogOff), FALSE)
-      << "the session may end once the run is over";
-  SendMessageW(window_->Handle(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(window_->Handle(), nullptr);
+  EXPECT_TRUE(services_->sessionMayEndAtNotice) << "the notice held up the session's end";
+  EXPECT_TRUE(services_->renameThreadHandle.Ended() || services_->renameThread == GetCurrentThreadId());
+  // The watcher has dispatched what was posted after the notice.
+  EXPECT_EQ(window_->Handle(), nullptr) << "the close asked for during the run was lost";
+}
+
+// The session ends all the same during the renames ("shut down anyway", an
+// end that does not ask): no further rename starts, and the window returns
+// from WM_ENDSESSION only once the worker has ended, since the process may be
+// ended at any moment after that.
+TEST_F(LongRun, AnEndingSessionStartsNoFurtherRenameAndWaitsForTheWorker) {
+  Start(0, 3, 1, 1000);
+  SlowServices& services = *services_;
+  HWND window = window_->Handle();
+  bool answered = false;
+  bool workerEndedFirst = false;
+  HelperThread ender([&] {
+    if (!WaitFor([&] { return services.started >= 1; }, 5000)) return;
+    DWORD_PTR result = 0;
+    answered = SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, kLogOff, SMTO_NORMAL, 6000, &result) != 0;
+    workerEndedFirst = services.renameThreadHandle.Ended();
+  });
+  Click();
+  ender.Join();
+
+  ASSERT_TRUE(answered) << "WM_ENDSESSION unanswered";
+  EXPECT_EQ(services_->renamed, std::vector<std::string>{"C:\\photos\\IMG_1.jpg"})
+      << "a rename started after the session had ended";
+  EXPECT_TRUE(workerEndedFirst) << "WM_ENDSESSION returned while the worker still ran";
+}
+
+// A quit request posted to the window's thread during a run ends neither the
+// run nor its notice (a message box ends at a quit request in its queue); it
+// is there again once the notice has gone.
+TEST_F(LongRun, AQuitRequestDuringARunComesBackAfterTheNotice) {
+  Start(0, 3, 2, 1000);
+  SlowServices& services = *services_;
+  const DWORD windowThread = GetCurrentThreadId();
+  std::atomic<bool> posted{false};
+  // Joined without taking messages: the request must stay in the queue.
+  std::thread poster([&] {
+    if (WaitFor([&] { return services.started >= 2; }, 5000))
+      posted = PostThreadMessageW(windowThread, WM_QUIT, 7, 0) != FALSE;
+  });
+  Click();
+  poster.join();
+
+  ASSERT_TRUE(posted) << "the second rename never began";
+  EXPECT_EQ(services_->renamed.size(), 3u);
+  EXPECT_EQ(services_->notices, std::vector<std::string>{"OK"});
+  EXPECT_FALSE(services_->quitQueuedAtNotice) << "the quit request would have ended the notice unseen";
+  MSG quit{};
+  ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit request was lost";
+  EXPECT_EQ(quit.wParam, 7u);
 }
 
 }  // namespace

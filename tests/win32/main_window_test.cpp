@@ -303,8 +303,8 @@ TEST_F(MainWindowTest, ClickOnAnEmptyListTellsTheUserAndRenamesNothing) {
 
 // Another program may ask the window to close between two renames, through
 // the system menu's command (as the close box, Alt+F4 and Esc do) or
-// WM_CLOSE itself: the run goes on to its notice, and the window closes
-// only when asked again after it.
+// WM_CLOSE itself: the run goes on to its notice, and the window closes once
+// the notice has gone, once for both requests.
 TEST_F(MainWindowTest, NoRequestToCloseEndsARun) {
   ui::WriteBoxText(MemberWindow(Member::kFileListBox), "C:\\a.jpg\r\nC:\\b.jpg\r\n");
   ui::WriteBoxText(MemberWindow(Member::kBaseNameBox), "trip");
@@ -313,20 +313,21 @@ TEST_F(MainWindowTest, NoRequestToCloseEndsARun) {
     if (line == 1) SendMessageW(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
     if (line == 2) SendMessageW(Handle(), WM_CLOSE, 0, 0);
   };
+  int destroyedAtNotice = -1;
+  services_.duringNotice = [this, &destroyedAtNotice] { destroyedAtNotice = destroyed_; };
   SendMessageA(MemberWindow(Member::kRenameButton), BM_CLICK, 0, 0);
-  PumpMessages();
   EXPECT_EQ(services_.renames.size(), 2u);
   EXPECT_EQ(services_.notices, std::vector<std::string>{"OK"});
-  EXPECT_EQ(destroyed_, 0);
-  ASSERT_NE(window_->Handle(), nullptr);
+  EXPECT_EQ(destroyedAtNotice, 0) << "the window was closed before the notice";
 
-  SendMessageW(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
-  EXPECT_EQ(destroyed_, 1);
+  PumpMessages();
+  EXPECT_EQ(destroyed_, 1) << "the close asked for during the run was lost";
 }
 
 // Drops the shell's file list of `paths` on the file list, through the drop
-// target registered for it, as OLE hands a drop from another program on to
-// it inside whatever message loop the window's thread runs then. The
+// target registered for it, as OLE calls it for a drop from another program:
+// a COM call, which reaches the window's thread as a posted message and is
+// served by whatever loop takes it then (the run's wait dispatches it). The
 // platform keeps the registered target in the window's property
 // "OleDropTargetInterface" (Windows and Wine alike; no documented call hands
 // it out).

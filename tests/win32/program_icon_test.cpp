@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "app/program_icons.h"
 #include "app/resource_ids.h"
@@ -41,6 +43,34 @@ class BuiltProgramTest : public testing::Test {
 
   HMODULE module_ = nullptr;
 };
+
+// The sizes of the images the icon holds, from its group directory
+// (GRPICONDIR: three 16-bit fields, then 14-byte entries whose first byte is
+// the width, 0 meaning 256).
+std::vector<int> IconImageSizes(HMODULE module) {
+  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(IDI_APP_ICON), MAKEINTRESOURCEA(14));  // RT_GROUP_ICON
+  const auto* bytes = found != nullptr
+                          ? static_cast<const unsigned char*>(LockResource(LoadResource(module, found)))
+                          : nullptr;
+  std::vector<int> sizes;
+  if (bytes == nullptr) return sizes;
+  const int count = bytes[4] | (bytes[5] << 8);
+  for (int i = 0; i < count && 6 + 14 * (i + 1) <= static_cast<int>(SizeofResource(module, found)); ++i) {
+    const int width = bytes[6 + 14 * i];
+    sizes.push_back(width == 0 ? 256 : width);
+  }
+  return sizes;
+}
+
+// The window asks for its small icon at 16, 20, 24 and 32 px and its large one
+// at 32, 40, 48 and 64 at 100 %, 125 %, 150 % and 200 %: each is an image of
+// its own, not one stretched from another size.
+TEST_F(BuiltProgramTest, HoldsAnImageForEverySizeTheWindowAsksForUpTo200Percent) {
+  const std::vector<int> sizes = IconImageSizes(module_);
+  for (const int size : {16, 20, 24, 32, 40, 48, 64}) {
+    EXPECT_TRUE(std::find(sizes.begin(), sizes.end(), size) != sizes.end()) << "no image of " << size << " px";
+  }
+}
 
 TEST_F(BuiltProgramTest, DecodesAtTheLargeTheSmallAndTheShellSize) {
   for (const int size : {GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXSMICON), 48}) {

@@ -9,6 +9,9 @@ namespace ui {
 namespace {
 
 using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
+// GetDpiForMonitor with MDT_EFFECTIVE_DPI (0), shcore.dll, Windows 8.1.
+using GetDpiForMonitorCall = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+constexpr int kEffectiveDpi = 0;
 using AdjustWindowRectExForDpiCall = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
 
 // The device context of the screen for one scope.
@@ -38,10 +41,33 @@ int SystemDpi() {
   return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
 }
 
+namespace {
+
+// Windows 8.1 and Windows 10 before 1607 have no GetDpiForWindow; there the
+// scale of the window's monitor is its monitor's, which after a change of
+// scale without signing out is no longer the system's.
+int MonitorDpi(HWND window) {
+  SystemLibrary shcore;
+  shcore.Load(L"shcore.dll");
+  const auto getDpiForMonitor = shcore.Function<GetDpiForMonitorCall>("GetDpiForMonitor");
+  UINT dpiX = 0;
+  UINT dpiY = 0;
+  if (getDpiForMonitor == nullptr ||
+      FAILED(getDpiForMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), kEffectiveDpi, &dpiX,
+                              &dpiY))) {
+    return 0;
+  }
+  return static_cast<int>(dpiY);
+}
+
+}  // namespace
+
 int DpiOfWindow(HWND window) {
   const auto getDpiForWindow = LoadedSystemFunction<GetDpiForWindowCall>(L"user32.dll", "GetDpiForWindow");
   const UINT dpi = getDpiForWindow != nullptr ? getDpiForWindow(window) : 0;
-  return dpi > 0 ? static_cast<int>(dpi) : SystemDpi();
+  if (dpi > 0) return static_cast<int>(dpi);
+  const int monitorDpi = MonitorDpi(window);
+  return monitorDpi > 0 ? monitorDpi : SystemDpi();
 }
 
 SIZE FrameAt(DWORD style, DWORD exStyle, int dpi) {

@@ -18,7 +18,7 @@ inline constexpr UINT kGetDpiScaledSize = 0x02E4;  // WM_GETDPISCALEDSIZE
 int SystemDpi();
 
 // The dpi of the monitor the window is on; the system's where the platform
-// has no call to tell.
+// has no call to tell (before Windows 8.1).
 int DpiOfWindow(HWND window);
 
 // The width and height of the frame a window of this style has at `dpi`.

@@ -1,11 +1,9 @@
 #include "ui/run/run_progress.h"
 
-#include <array>
-#include <utility>
-
 #include "rename/program_texts.h"
 #include "ui/run/progress_caption.h"
-#include "ui/run/taskbar_button.h"
+#include "ui/run/queue_during_run.h"
+#include "ui/run/session_end_block.h"
 #include "ui/text/program_text.h"
 
 namespace ui {
@@ -14,11 +12,6 @@ namespace {
 
 // Input that arrives faster than it is dropped must not hold the run's end.
 constexpr int kMostInputDropped = 100'000;
-// Keys and characters, mouse messages in the client area and on the frame.
-// Asked for by message range: Wine answers a request by kind of input
-// (PM_QS_INPUT) with no more than one message.
-constexpr std::array<std::pair<UINT, UINT>, 3> kInputMessages{
-    {{WM_KEYFIRST, WM_KEYLAST}, {WM_MOUSEFIRST, WM_MOUSELAST}, {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}}};
 
 void DropInput() {
   MSG message;
@@ -28,12 +21,30 @@ void DropInput() {
   }
 }
 
+// Points at the run's shared state for one scope, however it is left.
+class SharedWhileRunning {
+ public:
+  SharedWhileRunning(WorkerShared*& pointer, WorkerShared& shared) : pointer_(pointer) { pointer_ = &shared; }
+  ~SharedWhileRunning() { pointer_ = nullptr; }
+  SharedWhileRunning(const SharedWhileRunning&) = delete;
+  SharedWhileRunning& operator=(const SharedWhileRunning&) = delete;
+
+ private:
+  WorkerShared*& pointer_;
+};
+
 }  // namespace
 
-RunProgress::RunProgress(HWND window)
-    : window_(window), focusAtStart_(GetFocus()), pacing_(GetTickCount64()) {}
+RunProgress::RunProgress(HWND window, const TaskbarButton& button)
+    : window_(window), focusAtStart_(GetFocus()), pacing_(GetTickCount64()), button_(button) {}
 
-void RunProgress::Waited(const WorkerShared& shared) {
+RunProgress::~RunProgress() {
+  Finish();
+  if (heldQuit_) PostQuitMessage(*heldQuit_);
+}
+
+// Needs no memory: the caption is made in room of its own.
+void RunProgress::Waited(const WorkerShared& shared) noexcept {
   const ProgressPacing::Step step = pacing_.After(GetTickCount64());
   if (step == ProgressPacing::Step::kNothing) return;
   if (!disabled_) Disable();
@@ -54,11 +65,10 @@ void RunProgress::Show(std::int32_t done, std::int32_t total) {
   if (total == 0) return;
   shown_ = true;
   SetWindowTextW(window_, ProgramText(ProgressCaption(done, total).Text()).Get());
-  if (!taskbarAsked_) {
-    taskbarAsked_ = true;
-    // The window's object once its button is there; without one the
-    // caption alone shows the progress.
-    taskbar_ = TaskbarOf(window_);
+  // The button's object of now: none before the button is there, a new one
+  // once Explorer has made a new taskbar during the run.
+  if (button_.Get() != taskbar_.Get()) {
+    taskbar_ = button_.Share();
     if (taskbar_) taskbar_->SetProgressState(window_, TBPF_NORMAL);
   }
   if (taskbar_)
@@ -87,10 +97,14 @@ void RunProgress::Finish() {
 
 bool ServicesWithProgress::RunRenames(batch::RenameJob& job) {
   WorkerShared shared(job);
-  shared_ = &shared;
-  const bool ran = RunOnWorker(shared, progress_);
-  shared_ = nullptr;
-  return ran;
+  const SharedWhileRunning running(shared_, shared);
+  const SessionEndBlock sessionEndBlock(window_);
+  return RunOnWorker(shared, progress_);
+}
+
+void ServicesWithProgress::StopRenaming(DWORD waitMs) {
+  services_.StopRenames();
+  if (shared_ != nullptr && shared_->worker != nullptr) WaitForSingleObject(shared_->worker, waitMs);
 }
 
 void ServicesWithProgress::ShowProgress(std::int32_t done, std::int32_t total) {

@@ -1,34 +1,40 @@
 // How the main window goes through a long run. The renames run on a worker
-// (ui/run/run_worker.h) while the window's thread answers what the system sends
-// it and paints; once the run has lasted 100 ms the window is disabled, and
-// once it has lasted half a second its caption and taskbar button show how
-// far it is, at most every 100 ms. It handles no input meanwhile: it is
-// disabled, no key, click or drop is taken from the queue, and the input
-// made during the run is dropped when the run ends.
+// (ui/run/run_worker.h) while the window's thread takes its messages; once the
+// run has lasted 100 ms the window is disabled, and once it has lasted half a
+// second its caption and taskbar button show how far it is, at most every
+// 100 ms. It handles no input meanwhile: it is disabled, the keys and clicks
+// taken from the queue are dropped, and so is the input made during the run
+// that is still queued when the run ends. Until the last rename the session
+// may not end (ui/run/session_end_block.h).
 #pragma once
 
 #include <windows.h>
 #include <shobjidl.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "rename/batch_rename.h"
 #include "ui/platform/com_ptr.h"
 #include "ui/run/progress_pacing.h"
+#include "ui/run/run_services.h"
 #include "ui/run/run_worker.h"
+#include "ui/run/taskbar_button.h"
 
 namespace ui {
 
 class RunProgress final : public WhileWaiting {
  public:
-  // At the run's start; the window must outlive this object.
-  explicit RunProgress(HWND window);
-  ~RunProgress() { Finish(); }
+  // At the run's start; the window and its button must outlive this object.
+  RunProgress(HWND window, const TaskbarButton& button);
+  // A quit request held during the run is posted again here, after the notice.
+  ~RunProgress();
   RunProgress(const RunProgress&) = delete;
   RunProgress& operator=(const RunProgress&) = delete;
 
   // On the window's thread while the worker runs.
-  void Waited(const WorkerShared& shared) override;
+  void Waited(const WorkerShared& shared) noexcept override;
+  void HoldQuit(int exitCode) noexcept override { heldQuit_ = exitCode; }
 
   // The window as it was: its caption, its taskbar button, enabled, the
   // focus on the member that had it when the run began; the run's input
@@ -46,20 +52,22 @@ class RunProgress final : public WhileWaiting {
   bool finished_ = false;
   bool disabled_ = false;
   bool shown_ = false;
-  bool taskbarAsked_ = false;
-  ComPtr<ITaskbarList3> taskbar_;  // where the platform has one
+  const TaskbarButton& button_;
+  ComPtr<ITaskbarList3> taskbar_;  // the button's object the progress shows on
+  std::optional<int> heldQuit_;
 };
 
 // The services a run of the main window gets: the program's own rename and
 // notice, the renames on a worker, the window's progress around them.
 class ServicesWithProgress final : public batch::RenameServices {
  public:
-  ServicesWithProgress(batch::RenameServices& services, HWND window)
-      : services_(services), progress_(window) {}
+  ServicesWithProgress(RunServices& services, HWND window, const TaskbarButton& button)
+      : services_(services), window_(window), progress_(window, button) {}
 
   bool RunRenames(batch::RenameJob& job) override;
-  // On the worker.
+  // On the worker. Once the renames are stopped no further entry starts.
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
+    if (services_.RenamesStopped()) return false;
     return services_.RenameFile(source, target);
   }
   // On the worker: only the counts the window's thread reads.
@@ -69,8 +77,15 @@ class ServicesWithProgress final : public batch::RenameServices {
     services_.ShowCompletionNotice(text);
   }
 
+  // From the first rename to the last, on the window's thread.
+  bool Renaming() const { return shared_ != nullptr; }
+  // The session ends: no rename starts any more, one under way is cancelled
+  // where it can be, and the worker is given at most `waitMs` to end.
+  void StopRenaming(DWORD waitMs);
+
  private:
-  batch::RenameServices& services_;
+  RunServices& services_;
+  HWND window_;
   RunProgress progress_;
   WorkerShared* shared_ = nullptr;  // while the worker runs; set before it starts
 };

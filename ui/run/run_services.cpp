@@ -21,6 +21,13 @@ void ShowInformation(batch::TextView text) {
               MB_OK | MB_TASKMODAL);
 }
 
+// Called between the chunks of a copy to another volume: a copy cancelled
+// here has its partial target removed by the platform.
+DWORD CALLBACK CopyGoesOn(LARGE_INTEGER, LARGE_INTEGER, LARGE_INTEGER, LARGE_INTEGER, DWORD, DWORD, HANDLE,
+                          HANDLE, LPVOID services) {
+  return static_cast<const RunServices*>(services)->RenamesStopped() ? PROGRESS_CANCEL : PROGRESS_CONTINUE;
+}
+
 }  // namespace
 
 bool Win32RunServices::RenameFile(batch::TerminatedView source, batch::TerminatedView target) {
@@ -29,8 +36,10 @@ bool Win32RunServices::RenameFile(batch::TerminatedView source, batch::Terminate
     const std::optional<std::wstring> to = WidePathOf(target);
     if (!from || !to) return false;
     // What MoveFileA does after its conversion: never replaces an existing
-    // target, moves a file to another volume.
-    return MoveFileW(from->c_str(), to->c_str()) != FALSE;
+    // target, moves a file to another volume; a copy stops once the renames
+    // are stopped.
+    return MoveFileWithProgressW(from->c_str(), to->c_str(), &CopyGoesOn, static_cast<RunServices*>(this),
+                                 MOVEFILE_COPY_ALLOWED) != FALSE;
   } catch (const std::bad_alloc&) {
     // No room for this entry's paths: it is counted as not renamed.
     return false;

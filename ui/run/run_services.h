@@ -2,6 +2,8 @@
 // window by its creator so that tests can give it fakes.
 #pragma once
 
+#include <atomic>
+
 #include "rename/batch_rename.h"
 
 namespace ui {
@@ -12,10 +14,20 @@ class RunServices : public batch::RenameServices {
   virtual void ShowEmptyListMessage() = 0;
   // Tells the user memory ran out before the first rename, so nothing was renamed.
   virtual void ShowOutOfMemoryMessage() = 0;
+
+  // The session is ending, and the process with it: from any thread. No
+  // rename starts after it, and a copy under way is cancelled where the
+  // platform lets it be, so that no half-copied file is left under a new name.
+  // For good: a process whose session ends runs no second run.
+  void StopRenames() { stopped_ = true; }
+  bool RenamesStopped() const { return stopped_; }
+
+ private:
+  std::atomic<bool> stopped_{false};
 };
 
-// MoveFileW on paths as ui/run/wide_path.h makes them, and task-modal message
-// boxes with no owner window.
+// MoveFileWithProgressW on paths as ui/run/wide_path.h makes them, and
+// task-modal message boxes with no owner window.
 class Win32RunServices final : public RunServices {
  public:
   bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override;

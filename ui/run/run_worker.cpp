@@ -2,13 +2,15 @@
 
 #include <process.h>
 
+#include "ui/run/queue_during_run.h"
+
 namespace ui {
 
 namespace {
 
-// Paints a window may ask for at one time; a window that never validates
-// itself must not hold the wait.
-constexpr int kMostPaintsAtOnce = 32;
+// Messages taken at one wake: a window that never validates itself, or a
+// flood from another program, must not hold the wait from the worker's end.
+constexpr int kMostMessagesAtOnce = 256;
 
 class ThreadHandle {
  public:
@@ -23,6 +25,18 @@ class ThreadHandle {
   HANDLE handle_;
 };
 
+// The worker's handle in the shared state for as long as it is open.
+class SharedWorker {
+ public:
+  SharedWorker(WorkerShared& shared, HANDLE worker) : shared_(shared) { shared_.worker = worker; }
+  ~SharedWorker() { shared_.worker = nullptr; }
+  SharedWorker(const SharedWorker&) = delete;
+  SharedWorker& operator=(const SharedWorker&) = delete;
+
+ private:
+  WorkerShared& shared_;
+};
+
 // Started through the C runtime, which the renames use.
 unsigned __stdcall WorkerMain(void* argument) {
   auto& shared = *static_cast<WorkerShared*>(argument);
@@ -34,13 +48,21 @@ unsigned __stdcall WorkerMain(void* argument) {
   return 0;
 }
 
-// Sent messages are handled inside PeekMessage itself, whatever it is asked
-// for; of the posted ones only paints are taken.
-void AnswerTheSystem() {
+// Sent messages are handled inside PeekMessage itself; every posted one is
+// taken too.
+void TakeQueue(WhileWaiting& waiting) {
   MSG message;
-  for (int i = 0; i < kMostPaintsAtOnce && PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);
-       ++i) {
-    DispatchMessageW(&message);
+  for (int i = 0; i < kMostMessagesAtOnce && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
+    switch (ActionDuringRun(message.message)) {
+      case DuringRun::kDispatch:
+        DispatchMessageW(&message);
+        break;
+      case DuringRun::kDrop:
+        break;
+      case DuringRun::kHoldQuit:
+        waiting.HoldQuit(static_cast<int>(message.wParam));
+        break;
+    }
   }
 }
 
@@ -50,19 +72,17 @@ bool RunOnWorker(WorkerShared& shared, WhileWaiting& waiting) {
   const std::uintptr_t started = _beginthreadex(nullptr, 0, &WorkerMain, &shared, 0, nullptr);
   if (started == 0) return false;
   const ThreadHandle worker(reinterpret_cast<HANDLE>(started));
+  const SharedWorker known(shared, worker.Get());
   HANDLE handle = worker.Get();
   for (;;) {
     // Wakes for what arrives after the last look only: a paint left pending
     // by a window that does not validate itself would wake it at once, again
-    // and again. The timeout takes another look in any case.
-    const DWORD woke = MsgWaitForMultipleObjectsEx(1, &handle, kWakeEveryMs, QS_SENDMESSAGE | QS_PAINT, 0);
+    // and again. The timeout takes another look in any case; a failed wait
+    // (not seen with a valid handle) is taken as one, so that the window
+    // still answers while the worker ends.
+    const DWORD woke = MsgWaitForMultipleObjectsEx(1, &handle, kWakeEveryMs, QS_ALLINPUT, 0);
     if (woke == WAIT_OBJECT_0) break;
-    if (woke == WAIT_FAILED) {
-      // Not seen with a valid handle; the worker's end must still come first.
-      WaitForSingleObject(handle, INFINITE);
-      break;
-    }
-    AnswerTheSystem();
+    TakeQueue(waiting);
     waiting.Waited(shared);
   }
   if (shared.failure) std::rethrow_exception(shared.failure);

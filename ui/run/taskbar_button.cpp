@@ -19,28 +19,13 @@ void TaskbarButton::OnButtonCreated() {
   }
 }
 
-UINT TaskbarRequestMessage() {
-  static const UINT message = RegisterWindowMessageW(L"BatchRename.TaskbarObject");
-  return message;
-}
-
-// lParam points to the asker's ComPtr; only a sender of this thread may
-// hand a pointer over.
-LRESULT AnswerTaskbarRequest(const TaskbarButton& button, LPARAM lParam) {
-  if (InSendMessage() || lParam == 0 || button.Get() == nullptr) return 0;
-  auto* asker = reinterpret_cast<ComPtr<ITaskbarList3>*>(lParam);
-  button.Get()->AddRef();
-  *asker->PutVoid() = button.Get();
-  return 1;
-}
-
-ComPtr<ITaskbarList3> TaskbarOf(HWND window) {
-  ComPtr<ITaskbarList3> taskbar;
-  const UINT message = TaskbarRequestMessage();
-  if (message != 0 && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-    SendMessageW(window, message, 0, reinterpret_cast<LPARAM>(&taskbar));
+ComPtr<ITaskbarList3> TaskbarButton::Share() const {
+  ComPtr<ITaskbarList3> shared;
+  if (taskbar_) {
+    taskbar_->AddRef();
+    *shared.PutVoid() = taskbar_.Get();
   }
-  return taskbar;
+  return shared;
 }
 
 }  // namespace ui

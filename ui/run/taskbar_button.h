@@ -1,7 +1,9 @@
 // The window's taskbar button as a run's progress shows on it. Windows
 // takes ITaskbarList3 calls for a window only once the taskbar has sent it
 // the registered "TaskbarButtonCreated" message; it sends it again when
-// Explorer starts anew, whose new taskbar needs a new object.
+// Explorer starts anew, whose new taskbar needs a new object. The object is
+// the window's thread's, the run's too: it is handed over directly, never
+// through a message, which any program on the desktop could post.
 #pragma once
 
 #include <windows.h>
@@ -28,19 +30,12 @@ class TaskbarButton {
   // Null until the button is there, or where the platform has no taskbar
   // object (before Windows 7).
   ITaskbarList3* Get() const { return taskbar_.Get(); }
+  // The same as a reference of the caller's own.
+  ComPtr<ITaskbarList3> Share() const;
 
  private:
   UINT createdMessage_;
   ComPtr<ITaskbarList3> taskbar_;
 };
-
-// Asks the main window for its taskbar object from its own thread: a new
-// reference, or null when it has none.
-ComPtr<ITaskbarList3> TaskbarOf(HWND window);
-
-// The private message TaskbarOf sends; the main window answers it with
-// AnswerTaskbarRequest.
-UINT TaskbarRequestMessage();
-LRESULT AnswerTaskbarRequest(const TaskbarButton& button, LPARAM lParam);
 
 }  // namespace ui

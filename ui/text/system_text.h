@@ -1,7 +1,7 @@
 // Text as the rename works on it: bytes of the process's ANSI code page
 // (UTF-8 where Windows honours the program's manifest, else the system's).
 // The boxes and the shell hold Unicode; this turns it into those bytes
-// without the platform's look-alikes: its own conversion writes "lodz" for
+// without the platform's look-alikes: its own conversion writes "lódz" for
 // "łódź" on code page 1252, a name that may well be another file's. Here a
 // character the code page cannot hold becomes '?', which no file name
 // contains, so its line fails to rename and is counted as failed.

@@ -11,7 +11,6 @@
 #include "ui/drop/drop_receiver.h"
 #include "ui/platform/startup_marks.h"
 #include "ui/run/run_progress.h"
-#include "ui/run/session_end_block.h"
 #include "ui/text/code_page.h"
 #include "ui/text/program_text.h"
 #include "ui/window/answer_or_default.h"
@@ -64,17 +63,24 @@ bool RegisterWindowClass(HINSTANCE instance, const WindowIcons& icons, WNDPROC p
   return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-// Sets a flag for one scope, however the scope is left.
-class RunInProgress {
+// Gives a member a value for one scope and its former one back, however the
+// scope is left.
+template <typename Value>
+class ForTheScope {
  public:
-  explicit RunInProgress(bool& flag) : flag_(flag) { flag_ = true; }
-  ~RunInProgress() { flag_ = false; }
-  RunInProgress(const RunInProgress&) = delete;
-  RunInProgress& operator=(const RunInProgress&) = delete;
+  ForTheScope(Value& member, Value value) : member_(member), former_(std::exchange(member, value)) {}
+  ~ForTheScope() { member_ = former_; }
+  ForTheScope(const ForTheScope&) = delete;
+  ForTheScope& operator=(const ForTheScope&) = delete;
 
  private:
-  bool& flag_;
+  Value& member_;
+  Value former_;
 };
+
+// How long the worker may go on once the session has ended: Windows gives
+// a program about 5 s after WM_ENDSESSION before it ends the process.
+constexpr DWORD kEndSessionWaitMs = 4000;
 
 // Selects a GDI object into a device context for one scope.
 class ScopedSelect {
@@ -110,8 +116,10 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, RunServices& 
 bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   if (!RegisterWindowClass(instance, icons, &MainWindow::WindowProc)) return false;
   MarkStartupStep("the window class registered");
+  instance_ = instance;
+  iconResource_ = icons.resourceId;
 
-  // 1. Hidden and centred. A Unicode window: its caption reads the same on
+  // Hidden and centred. A Unicode window: its caption reads the same on
   // every system code page.
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
@@ -135,14 +143,16 @@ bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   }
   MarkStartupStep("the window placed at its monitor's dpi");
 
-  // 2. Font and icon.
+  // Font and icon.
   font_ = DpiFont(dpi_);
   SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
   SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons.large));
   SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons.small));
   MarkStartupStep("the font for the dpi made, the icons set");
+  // Those are the system scale's; a monitor of another one has sizes of its own.
+  if (dpi_ != SystemDpi()) LoadIconsForDpi();
 
-  // 3. and 4. Members, created hidden and then shown together, so that the
+  // Members, created hidden and then shown together, so that the
   // window's first picture already holds all of them.
   if (!CreateMembers(instance)) {
     DestroyWindow(window_);
@@ -151,7 +161,7 @@ bool MainWindow::Build(HINSTANCE instance, const WindowIcons& icons) {
   for (HWND member : members_) ShowWindow(member, SW_SHOWNA);
   MarkStartupStep("the members shown");
 
-  // 5. and 6. A handler could have closed the window meanwhile.
+  // WindowLoaded, then shown: a handler could have closed the window meanwhile.
   OnWindowLoaded();
   MarkStartupStep("the file list registered as a drop target");
   if (window_ == nullptr) return true;
@@ -219,7 +229,6 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     taskbar_.OnButtonCreated();
     return 0;
   }
-  if (message != 0 && message == TaskbarRequestMessage()) return AnswerTaskbarRequest(taskbar_, lParam);
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam));
@@ -254,15 +263,23 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kGetDpiScaledSize:
       return OnGetDpiScaledSize(static_cast<int>(wParam), *reinterpret_cast<SIZE*>(lParam));
     case WM_CLOSE:
-    case WM_QUERYENDSESSION:
-      // A run answers what the system sends; it is not cut short by it, and
-      // its notice still comes. The window can be closed, and the session
-      // ended, once the notice has gone; meanwhile the session's end is held
-      // up with a reason the user reads (ui/run/session_end_block.h). The
-      // close box, the system menu's Close, Alt+F4 and Esc all come as
+      // A run is not cut short by a close, and its notice still comes; the
+      // close is carried out once the notice has gone. The close box, the
+      // system menu's Close (also the taskbar's), Alt+F4 and Esc all come as
       // SC_CLOSE, which the default procedure turns into WM_CLOSE.
-      if (runInProgress_) return FALSE;
+      if (!runInProgress_) break;
+      closeAfterRun_ = true;
+      return 0;
+    case WM_QUERYENDSESSION:
+      // Until the last rename the session's end is held up, with a reason the
+      // user reads (ui/run/session_end_block.h); the notice holds nothing up.
+      if (renames_ != nullptr && renames_->Renaming()) return FALSE;
       break;
+    case WM_ENDSESSION:
+      // The session ends all the same: shut down anyway, or not asked at all.
+      if (wParam != FALSE && renames_ != nullptr && renames_->Renaming())
+        renames_->StopRenaming(kEndSessionWaitMs);
+      return 0;
     case WM_DESTROY:
       // The file list still exists here, so its registration can be withdrawn.
       dropReceiver_.reset();
@@ -291,14 +308,15 @@ void MainWindow::OnRenameClicked() {
   if (result.outcome == batch::RunOutcome::kListWasEmpty) services_.ShowEmptyListMessage();
   if (result.outcome == batch::RunOutcome::kOutOfMemory) services_.ShowOutOfMemoryMessage();
   TakeInputBack();
+  // Posted: the button that sent this click is still in its handler.
+  if (std::exchange(closeAfterRun_, false) && window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 // Lack of memory for the texts, as for the plan, stops the run before the
 // first rename. The member focused as the run begins is the one to come back
 // to after its notice, however the user comes and goes meanwhile.
 batch::RunResult MainWindow::RunOnBoxTexts() {
-  const RunInProgress running(runInProgress_);
-  const SessionEndBlock sessionEndBlock(window_);
+  const ForTheScope<bool> running(runInProgress_, true);
   if (GetActiveWindow() == window_) keyboard_.RememberFocus();
   batch::Text listText;
   batch::Text baseName;
@@ -308,7 +326,8 @@ batch::RunResult MainWindow::RunOnBoxTexts() {
   } catch (const std::bad_alloc&) {
     return batch::RunResult{.outcome = batch::RunOutcome::kOutOfMemory};
   }
-  ServicesWithProgress services(services_, window_);
+  ServicesWithProgress services(services_, window_, taskbar_);
+  const ForTheScope<ServicesWithProgress*> renames(renames_, &services);
   return batch::BatchRename(listText, baseName, leadBytes_, services);
 }
 
@@ -343,6 +362,18 @@ void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   FitClientToLayout();
+  LoadIconsForDpi();
+}
+
+// The icons drawn for the sizes of the window's scale; the pair of the scale
+// before goes once the new one is set. Without either the window keeps its own.
+void MainWindow::LoadIconsForDpi() {
+  if (iconResource_ == 0) return;
+  DpiIcons icons(instance_, iconResource_, dpi_);
+  if (icons.Large() == nullptr || icons.Small() == nullptr) return;
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons.Large()));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons.Small()));
+  dpiIcons_ = std::move(icons);
 }
 
 void MainWindow::FitClientToLayout() {

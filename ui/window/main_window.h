@@ -9,6 +9,7 @@
 
 #include "rename/lead_bytes.h"
 #include "ui/display/dpi.h"
+#include "ui/display/dpi_icons.h"
 #include "ui/display/scheme_colours.h"
 #include "ui/run/run_services.h"
 #include "ui/run/taskbar_button.h"
@@ -19,10 +20,14 @@
 namespace ui {
 
 class DropReceiver;
+class ServicesWithProgress;
 
 struct WindowIcons {
   HICON large = nullptr;
   HICON small = nullptr;
+  // The icon resource of the window's module both come from, loaded again at
+  // the sizes of another scale; 0 for none.
+  int resourceId = 0;
 };
 
 class MainWindow {
@@ -42,6 +47,8 @@ class MainWindow {
   // Null once the window has been destroyed.
   HWND Handle() const { return window_; }
   HWND MemberWindow(Member member) const { return members_[static_cast<std::size_t>(member)]; }
+  // The window's taskbar button: its object once the taskbar has said it is there.
+  const TaskbarButton& Taskbar() const { return taskbar_; }
 
   // Looks at a message before it is translated and dispatched: Tab and
   // Shift+Tab move the focus, Esc closes the window, Enter presses a default
@@ -63,6 +70,7 @@ class MainWindow {
   void TakeInputBack();
   void OnFilesDropped(batch::TextView droppedFileText);
   void OnDpiChanged(int dpi, const RECT& suggested);
+  void LoadIconsForDpi();
   void FitClientToLayout();
   LRESULT OnGetDpiScaledSize(int dpi, SIZE& size) const;
   void PaintLabel(const DRAWITEMSTRUCT& item) const;
@@ -76,10 +84,15 @@ class MainWindow {
   HWND window_ = nullptr;
   MemberWindows members_{};
   KeyboardFocus keyboard_{window_, members_};
-  bool runInProgress_ = false;  // from a click's reading of the boxes to the end of its notice
-  int dpi_ = kLayoutDpi;        // the scale the window is laid out at
-  DpiFont font_;                // the default GUI font made for dpi_
-  SchemeColours colours_;       // the members' colours in the user's scheme
+  bool runInProgress_ = false;               // from a click's reading of the boxes to the end of its notice
+  bool closeAfterRun_ = false;               // a close asked for during the run, carried out after it
+  ServicesWithProgress* renames_ = nullptr;  // the run's, from its plan to the end of its notice
+  HINSTANCE instance_ = nullptr;
+  int iconResource_ = 0;
+  DpiIcons dpiIcons_;      // the icons of a scale other than the system's, once loaded
+  int dpi_ = kLayoutDpi;   // the scale the window is laid out at
+  DpiFont font_;           // the default GUI font made for dpi_
+  SchemeColours colours_;  // the members' colours in the user's scheme
   // The list's lines are bytes of the system's code page.
   const batch::LeadBytes leadBytes_;
   std::unique_ptr<DropReceiver> dropReceiver_;
