@@ -1,27 +1,9 @@
 #include "ui/platform/integrity_level.h"
 
+#include "ui/platform/owned_handle.h"
 #include "ui/window/list_hint.h"
 
 namespace ui {
-
-namespace {
-
-// A kernel handle closed with its scope.
-class OwnedHandle {
- public:
-  explicit OwnedHandle(HANDLE handle) : handle_(handle) {}
-  ~OwnedHandle() {
-    if (handle_ != nullptr) CloseHandle(handle_);
-  }
-  OwnedHandle(const OwnedHandle&) = delete;
-  OwnedHandle& operator=(const OwnedHandle&) = delete;
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
-}  // namespace
 
 std::optional<std::uint32_t> IntegrityLevelOf(HANDLE process) {
   HANDLE token = nullptr;

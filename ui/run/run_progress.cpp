@@ -44,7 +44,7 @@ RunProgress::~RunProgress() {
 }
 
 // Needs no memory: the caption is made in room of its own.
-void RunProgress::Waited(const WorkerShared& shared) noexcept {
+void RunProgress::OnWake(const WorkerShared& shared) noexcept {
   const ProgressPacing::Step step = pacing_.After(GetTickCount64());
   if (step == ProgressPacing::Step::kNothing) return;
   if (!disabled_) Disable();

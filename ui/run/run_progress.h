@@ -33,7 +33,7 @@ class RunProgress final : public WhileWaiting {
   RunProgress& operator=(const RunProgress&) = delete;
 
   // On the window's thread while the worker runs.
-  void Waited(const WorkerShared& shared) noexcept override;
+  void OnWake(const WorkerShared& shared) noexcept override;
   void HoldQuit(int exitCode) noexcept override { heldQuit_ = exitCode; }
 
   // The window as it was: its caption, its taskbar button, enabled, the

@@ -2,6 +2,7 @@
 
 #include <process.h>
 
+#include "ui/platform/owned_handle.h"
 #include "ui/run/queue_during_run.h"
 
 namespace ui {
@@ -11,19 +12,6 @@ namespace {
 // Messages taken at one wake: a window that never validates itself, or a
 // flood from another program, must not hold the wait from the worker's end.
 constexpr int kMostMessagesAtOnce = 256;
-
-class ThreadHandle {
- public:
-  explicit ThreadHandle(HANDLE handle) : handle_(handle) {}
-  ~ThreadHandle() { CloseHandle(handle_); }
-  ThreadHandle(const ThreadHandle&) = delete;
-  ThreadHandle& operator=(const ThreadHandle&) = delete;
-
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 // The worker's handle in the shared state for as long as it is open.
 class SharedWorker {
@@ -71,7 +59,7 @@ void TakeQueue(WhileWaiting& waiting) {
 bool RunOnWorker(WorkerShared& shared, WhileWaiting& waiting) {
   const std::uintptr_t started = _beginthreadex(nullptr, 0, &WorkerMain, &shared, 0, nullptr);
   if (started == 0) return false;
-  const ThreadHandle worker(reinterpret_cast<HANDLE>(started));
+  const OwnedHandle worker(reinterpret_cast<HANDLE>(started));
   const SharedWorker known(shared, worker.Get());
   HANDLE handle = worker.Get();
   for (;;) {
@@ -83,7 +71,7 @@ bool RunOnWorker(WorkerShared& shared, WhileWaiting& waiting) {
     const DWORD woke = MsgWaitForMultipleObjectsEx(1, &handle, kWakeEveryMs, QS_ALLINPUT, 0);
     if (woke == WAIT_OBJECT_0) break;
     TakeQueue(waiting);
-    waiting.Waited(shared);
+    waiting.OnWake(shared);
   }
   if (shared.failure) std::rethrow_exception(shared.failure);
   return true;

@@ -38,7 +38,7 @@ struct WorkerShared {
 class WhileWaiting {
  public:
   // On the window's thread, at least every kWakeEveryMs.
-  virtual void Waited(const WorkerShared& shared) noexcept = 0;
+  virtual void OnWake(const WorkerShared& shared) noexcept = 0;
   // A quit request taken from the queue, with its exit code: to be posted
   // again once the run is over.
   virtual void HoldQuit(int exitCode) noexcept = 0;
