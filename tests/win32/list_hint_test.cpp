@@ -41,7 +41,7 @@ TEST(IntegrityLevels, AreReadFromTheTokenAndWithoutAShellNothingIsBlocked) {
   EXPECT_EQ(ui::IntegrityLevelOf(opened), own);
   CloseHandle(opened);
   if (GetShellWindow() == nullptr) {
-    EXPECT_EQ(ui::ShellIntegrityLevel(), std::nullopt);
+    EXPECT_FALSE(ui::ShellIntegrityLevel().found);
   }
   EXPECT_FALSE(ui::ShellCannotDropOnThisProgram());
 }
