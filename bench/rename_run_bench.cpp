@@ -41,11 +41,11 @@ constexpr char kBaseName[] = "renamed_";
 // only the notice is left out.
 class SilentRunServices final : public batch::RenameServices {
  public:
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
+  batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     return real_.RenameFile(source, target);
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView) override {}
+  void ShowCompletionNotice(const batch::CompletionNotice&) override {}
 
  private:
   ui::Win32RunServices real_;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "rename/batch_rename.h"
+#include "tests/support/notice_bytes.h"
 #include "tests/support/real_folder.h"
 #include "ui/window/box_text.h"
 #include "ui/text/code_page.h"
@@ -36,24 +37,31 @@ class RealRenameCaughtNotice final : public ui::RunServices {
  public:
   std::size_t renamed = 0;
   std::size_t failed = 0;
+  // Each notice's count lines: "OK", or "OK" and how many failed of how many.
   std::vector<std::string> notices;
   int emptyListMessages = 0;
+  int firstLineEmptyMessages = 0;
   int outOfMemoryMessages = 0;
 
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
-    const bool ok = real_.RenameFile(source, target);
-    ++(ok ? renamed : failed);
-    return ok;
+  batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
+    const batch::RenameOutcome outcome = real_.RenameFile(source, target);
+    ++(outcome.Renamed() ? renamed : failed);
+    return outcome;
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
+  void ShowCompletionNotice(const batch::CompletionNotice& notice) override {
+    const std::string text = test_support::NoticeBytes(notice);
+    notices.push_back(text.substr(0, text.find("\r\n", text.find("\r\n") + 1)));
+  }
   void ShowEmptyListMessage() override { ++emptyListMessages; }
+  void ShowFirstLineEmptyMessage() override { ++firstLineEmptyMessages; }
   void ShowOutOfMemoryMessage() override { ++outOfMemoryMessages; }
 
   void Reset() {
     renamed = failed = 0;
     notices.clear();
     emptyListMessages = 0;
+    firstLineEmptyMessages = 0;
     outOfMemoryMessages = 0;
   }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/notice_bytes.h"
 #include "tests/support/real_folder.h"
 #include "ui/window/main_window.h"
 #include "ui/run/run_services.h"
@@ -24,12 +25,15 @@ class RealRenameCaughtNotice final : public ui::RunServices {
  public:
   std::vector<std::string> notices;
 
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
+  batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     return real_.RenameFile(source, target);
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
+  void ShowCompletionNotice(const batch::CompletionNotice& notice) override {
+    notices.push_back(test_support::NoticeBytes(notice));
+  }
   void ShowEmptyListMessage() override { notices.emplace_back("empty list"); }
+  void ShowFirstLineEmptyMessage() override { notices.emplace_back("first line empty"); }
   void ShowOutOfMemoryMessage() override { notices.emplace_back("out of memory"); }
 
  private:

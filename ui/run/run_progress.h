@@ -59,14 +59,14 @@ class ServicesWithProgress final : public batch::RenameServices {
 
   bool RunRenames(batch::RenameJob& job) override;
   // On the worker.
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
+  batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     return services_.RenameFile(source, target);
   }
   // On the worker: only the counts the window's thread reads.
   void ShowProgress(std::int32_t done, std::int32_t total) override;
-  void ShowCompletionNotice(batch::TerminatedView text) override {
+  void ShowCompletionNotice(const batch::CompletionNotice& notice) override {
     progress_.Finish();
-    services_.ShowCompletionNotice(text);
+    services_.ShowCompletionNotice(notice);
   }
 
  private:
