@@ -23,6 +23,7 @@ namespace {
 
 class RealRenameCaughtNotice final : public ui::RunServices {
  public:
+  // Each notice's count lines: "OK", or "OK" and how many failed of how many.
   std::vector<std::string> notices;
 
   batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
@@ -30,7 +31,8 @@ class RealRenameCaughtNotice final : public ui::RunServices {
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
   void ShowCompletionNotice(const batch::CompletionNotice& notice) override {
-    notices.push_back(test_support::NoticeBytes(notice));
+    const std::string text = test_support::NoticeBytes(notice);
+    notices.push_back(text.substr(0, text.find("\r\n", text.find("\r\n") + 1)));
   }
   void ShowEmptyListMessage() override { notices.emplace_back("empty list"); }
   void ShowFirstLineEmptyMessage() override { notices.emplace_back("first line empty"); }
