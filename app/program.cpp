@@ -4,6 +4,7 @@
 #include <ole2.h>
 
 #include <memory>
+#include <string>
 
 #include "app/directory_of.h"
 #include "app/program_directory.h"
@@ -12,7 +13,6 @@
 #include "rename/program_texts.h"
 #include "ui/platform/startup_marks.h"
 #include "ui/run/run_services.h"
-#include "ui/text/code_page.h"
 #include "ui/text/program_text.h"
 #include "ui/window/main_window.h"
 
@@ -37,10 +37,11 @@ void NoteWindowDestroyed() {
   if (state.windows == 0 && state.loopRunning) PostQuitMessage(0);
 }
 
+// In UTF-16: a folder whose name the code page cannot hold is found too.
 void MakeProgramDirectoryCurrent() {
-  const batch::Text directory(DirectoryOf(ProgramPath(nullptr), ui::SystemLeadBytes()));
+  const std::wstring directory(DirectoryOf(WideProgramPath(nullptr)));
   // On failure the program stays in the directory it was started in.
-  if (!directory.empty()) SetCurrentDirectoryA(directory.c_str());
+  if (!directory.empty()) SetCurrentDirectoryW(directory.c_str());
 }
 
 int RunEventLoop(ui::MainWindow& mainWindow) {

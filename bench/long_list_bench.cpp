@@ -52,14 +52,19 @@ class CountingServices final : public ui::RunServices {
   std::size_t failed = 0;
   std::string notice;
 
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
-    const bool ok = real_.RenameFile(source, target);
-    ++(ok ? renamed : failed);
-    return ok;
+  batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
+    const batch::RenameOutcome outcome = real_.RenameFile(source, target);
+    ++(outcome.Renamed() ? renamed : failed);
+    return outcome;
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView text) override { notice = text; }
+  void ShowCompletionNotice(const batch::CompletionNotice& shown) override {
+    notice = shown.Failed() == 0 ? std::string("OK")
+                                 : std::to_string(shown.Failed()) + " of " + std::to_string(shown.Attempted()) +
+                                       " failed";
+  }
   void ShowEmptyListMessage() override { notice = "(empty list)"; }
+  void ShowFirstLineEmptyMessage() override { notice = "(first line empty)"; }
   void ShowOutOfMemoryMessage() override { notice = "(out of memory)"; }
 
  private:

@@ -40,12 +40,13 @@ constexpr char kBaseName[] = "renamed_";
 // The program's own rename service; only the notice is left out.
 class SilentRunServices final : public ui::RunServices {
  public:
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
+  batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     return real_.RenameFile(source, target);
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView) override {}
+  void ShowCompletionNotice(const batch::CompletionNotice&) override {}
   void ShowEmptyListMessage() override {}
+  void ShowFirstLineEmptyMessage() override {}
   void ShowOutOfMemoryMessage() override {}
 
  private:

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "rename/completion_notice.h"
+#include "rename/rename_outcome.h"
 #include "rename/text.h"
 
 namespace batch {
@@ -29,19 +31,20 @@ class RenameServices {
     return true;
   }
   // Gives source the name target, never replacing an existing target.
-  // Returns whether the rename happened. Called where the job runs.
-  virtual bool RenameFile(TerminatedView source, TerminatedView target) = 0;
+  // Returns kRenamed, or why the rename did not happen. Called where the job runs.
+  virtual RenameOutcome RenameFile(TerminatedView source, TerminatedView target) = 0;
   // Called after each entry, renamed or not, where the job runs: `done` of
   // `total` entries are through. How often to show it is the caller's choice.
   virtual void ShowProgress(std::int32_t done, std::int32_t total) = 0;
-  // Shows the completion notice with this text, on the run's thread once the
-  // job has ended; returns once it is dismissed.
-  virtual void ShowCompletionNotice(TerminatedView text) = 0;
+  // Shows the completion notice (rename/completion_notice.h), on the run's
+  // thread once the job has ended; returns once it is dismissed.
+  virtual void ShowCompletionNotice(const CompletionNotice& notice) = 0;
 };
 
 enum class RunOutcome {
   kFinished,      // every entry was tried and the notice shown
   kListWasEmpty,  // no line: nothing renamed, no notice shown
+  kFirstLineEmpty,  // line 1 names no file: nothing renamed, no notice shown
   kOutOfMemory,   // the plan could not be stored or the renames not started: nothing renamed, no notice
 };
 
@@ -50,10 +53,6 @@ struct RunResult {
   std::int32_t attempted = 0;
   std::int32_t failed = 0;
 };
-
-// "OK" when every rename succeeded; otherwise "OK", CR LF and how many of how
-// many could not be renamed, so that a failure is never reported as success.
-Text CompletionNoticeText(std::int32_t failed, std::int32_t attempted);
 
 // Stores everything it needs before the first rename, so that running out of
 // memory can only end a run that has moved no file. The renames run where the

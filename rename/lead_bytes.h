@@ -15,11 +15,11 @@ inline constexpr unsigned kGbkCodePage = 936;
 
 class LeadBytes {
  public:
-  // Code page 936 (GBK) as the program reads it: every byte of 0x80 and
-  // above, recognised by its value alone, 0x80 and 0xFF included.
+  // Code page 936 (GBK): 0x81-0xFE, its own table. 0x80 is the euro sign,
+  // one byte, and must not swallow the backslash after it.
   static constexpr LeadBytes Gbk() {
     LeadBytes rule;
-    for (std::size_t byte = 0x80; byte < kValues; ++byte) rule.table_[byte] = true;
+    for (std::size_t byte = 0x81; byte <= 0xFE; ++byte) rule.table_[byte] = true;
     return rule;
   }
 

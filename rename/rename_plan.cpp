@@ -33,6 +33,7 @@ class PlanBuilder {
     if (plan.entries_.empty()) return IndexOutOfRange{};
 
     const TextView firstLine = plan.entries_.front().source;
+    if (IsBlank(firstLine)) return FirstLineEmpty{};
     const TextView directory = LeftBytes(firstLine, LastBackslashPos(firstLine, leadBytes));
     const TextView extension = RightBytes(firstLine, kExtensionBytes);
 
@@ -75,9 +76,10 @@ class PlanBuilder {
     for (TextView line; scanner.Next(line);) {
       if (entries.size() >= std::size_t{std::numeric_limits<std::int32_t>::max()}) throw std::bad_alloc();
       // The source views the list itself until Form copies it into the storage.
-      entries.push_back(PlanEntry{static_cast<std::int32_t>(entries.size() + 1), TerminatedView(line),
+      const TextView path = PathInside(line, leadBytes);
+      entries.push_back(PlanEntry{static_cast<std::int32_t>(entries.size() + 1), TerminatedView(path),
                                   TerminatedView(TextView())});
-      bytes += line.size();
+      bytes += path.size();
     }
     return bytes;
   }

@@ -1,7 +1,8 @@
 // The rename plan: which path becomes which, in list order.
 //
 // Line i of the list text becomes <directory of line 1><base name><i>.<last
-// three bytes of line 1>. Directory and extension come from line 1 alone.
+// three bytes of line 1>. Directory and extension come from line 1 alone. A
+// line wrapped in double quotes stands for the path inside them.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,13 @@ class RenamePlan {
 // The list text yielded no line.
 struct IndexOutOfRange {};
 
-using PlanResult = std::variant<RenamePlan, IndexOutOfRange>;
+// Line 1 is empty or holds only spaces and tabs. It names the folder and the
+// extension of every target, so every file would go to the current folder
+// (the program's) with no extension: a slip, such as paths pasted below the
+// list's hint, not a wish.
+struct FirstLineEmpty {};
+
+using PlanResult = std::variant<RenamePlan, IndexOutOfRange, FirstLineEmpty>;
 
 // Throws std::bad_alloc when memory runs out, and likewise when the plan's
 // size does not fit a size_t or its line count a 32-bit number.

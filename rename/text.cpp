@@ -10,6 +10,7 @@ namespace {
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 constexpr char kBackslash = '\\';
+constexpr char kQuote = '"';
 
 // Length of the character that starts at `pos`: two bytes after a lead byte,
 // unless the lead byte is the text's last byte.
@@ -55,6 +56,19 @@ std::vector<TextView> SplitLines(TextView text, const LeadBytes& leadBytes) {
   for (TextView line; scanner.Next(line);) lines.push_back(line);
   return lines;
 }
+
+// The last byte is a quote character, not a pair's second byte, when the run
+// of lead bytes before it is even: the run starts after the opening quote,
+// which starts a character.
+TextView PathInside(TextView line, const LeadBytes& leadBytes) {
+  if (line.size() < 3 || line.front() != kQuote || line.back() != kQuote) return line;
+  const std::size_t last = line.size() - 1;
+  std::size_t run = 0;
+  while (last - run > 1 && leadBytes.Leads(line[last - run - 1])) ++run;
+  return run % 2 == 0 ? line.substr(1, last - 1) : line;
+}
+
+bool IsBlank(TextView line) { return line.find_first_not_of(" \t") == TextView::npos; }
 
 std::int32_t LastBackslashPos(TextView text, const LeadBytes& leadBytes) {
   std::int32_t last = -1;

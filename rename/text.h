@@ -60,6 +60,16 @@ class LineScanner {
   std::size_t known_ = 0;  // starts a character; no separator begins before it
 };
 
+// The path inside a line wrapped in double quotes, as the shell's "copy as
+// path" gives it: the bytes between the quotes, when the line starts and
+// ends with a quote character and holds at least one byte between them.
+// Any other line is its own path. No file name holds a quote, so only lines
+// that could never be renamed change.
+TextView PathInside(TextView line, const LeadBytes& leadBytes);
+
+// Empty, or only spaces and tabs: no path at all.
+bool IsBlank(TextView line);
+
 // 1-based byte position of the last backslash that starts a character, or -1.
 std::int32_t LastBackslashPos(TextView text, const LeadBytes& leadBytes);
 

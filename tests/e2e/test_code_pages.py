@@ -25,6 +25,12 @@ SYSTEM_CODE_PAGE_EXE = BUILD / "tests" / "BatchRenameSystemCodePage.exe"
 # where the program works in the system's code page.
 EVERY_SCRIPT = ["北京.jpg", "사진.jpg", "ภาพ.jpg", "😀.jpg"]
 ONE_FAILED_OF_ONE = "OK\r\n1 个文件未能重命名（共 1 个）"
+NAME_NOT_HELD = "名称含有 Windows 或本机代码页不能使用的字符"
+
+
+def failed_line(number, name, reason):
+    """One failed entry of the notice, after its line break."""
+    return f"\r\n第 {number} 行 “{name}”：{reason}"
 
 
 def drop_unicode(case, paths, locale):
@@ -92,7 +98,9 @@ class OtherCodePages(ToolTestCase):
         wait_until(lambda: probe().unicode_text(BASE_NAME_BOX) == "t", 10, "the typed base name")
         tool.click(RENAME_BUTTON)
         box = tool.dismiss_message_box()
-        self.assertEqual(box.unicode_text, ONE_FAILED_OF_ONE)
+        # The name as the list holds it: what the code page holds of it.
+        self.assertEqual(box.unicode_text,
+                         ONE_FAILED_OF_ONE + failed_line(1, windows_path(folder / "??ka.jpg"), NAME_NOT_HELD))
         self.assertEqual(self.listing(folder), ["laka.jpg", "łąka.jpg"])
         self.assertEqual((folder / "laka.jpg").read_bytes(), b"content of laka.jpg")
 
@@ -132,8 +140,10 @@ class OtherCodePages(ToolTestCase):
     def test_on_936_names_outside_gbk_fail_alone_and_are_counted(self):
         folder = self.make_files(EVERY_SCRIPT, self.tmp / "names")
         tool, _ = self.start_on("zh_CN.UTF-8")
-        drop_unicode(self, [folder / name for name in EVERY_SCRIPT], "zh_CN.UTF-8")
-        self.assertEqual(rename_with_base_name_t(tool), (NOTICE_CAPTION, "OK\r\n3 个文件未能重命名（共 4 个）"))
+        listed = drop_unicode(self, [folder / name for name in EVERY_SCRIPT], "zh_CN.UTF-8").split("\r\n")
+        self.assertEqual(rename_with_base_name_t(tool), (
+            NOTICE_CAPTION,
+            "OK\r\n3 个文件未能重命名（共 4 个）" + "".join(failed_line(i, listed[i - 1], NAME_NOT_HELD) for i in (2, 3, 4))))
         self.assertEqual(self.listing(folder), sorted(["t1.jpg", "사진.jpg", "ภาพ.jpg", "😀.jpg"]))
         self.assertEqual((folder / "t1.jpg").read_bytes(), "content of 北京.jpg".encode())
 

@@ -129,7 +129,8 @@ class Renaming(ToolTestCase):
         tool.wait_for_window()
         type_list(tool, [windows_path(folder / "b.txt"), windows_path(folder / "t1.txt")], "t")
         text = self.run_and_read_notice(tool)
-        self.assertEqual(text.decode(GBK).replace("\r\n", "\n"), "OK\n1 个文件未能重命名（共 2 个）")
+        self.assertEqual(text.decode(GBK).replace("\r\n", "\n"),
+                         f"OK\n1 个文件未能重命名（共 2 个）\n第 1 行 “{windows_path(folder / 'b.txt')}”：已有同名的文件或文件夹")
         self.assertEqual(self.listing(folder), ["b.txt", "t2.txt"])
         self.assertEqual((folder / "b.txt").read_bytes(), b"content of b.txt")
         self.assertEqual((folder / "t2.txt").read_bytes(), b"content of t1.txt")

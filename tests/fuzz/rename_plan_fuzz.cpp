@@ -2,8 +2,8 @@
 //
 // Input: the first byte is the base name's length (clamped to what follows),
 // then the base name, then the list text. Each input is read three times,
-// with the lead bytes of code page 936 as the program reads it (every byte of
-// 0x80 and above), of 1252 (none) and of 932 (0x81-0x9F, 0xE0-0xFC). Every
+// with the lead bytes of code page 936 (0x81-0xFE), of 1252 (none) and of
+// 932 (0x81-0x9F, 0xE0-0xFC). Every
 // result is checked against a reference model written here from the text
 // rules alone:
 //   - a byte is a character start unless it follows a lead byte that is
@@ -12,8 +12,11 @@
 //   - a separator is a CR LF whose CR starts a character;
 //   - the lines are the pieces between separators, less one empty last piece
 //     (so an empty text has no line and a trailing CR LF adds none);
-//   - target i = line 1 up to its last backslash that starts a character,
-//     the base name, i in decimal, ".", the last three bytes of line 1.
+//   - a line that starts with a quote and ends with a quote character, with
+//     a byte between, stands for the bytes between the quotes (its path);
+//   - a path 1 of only spaces and tabs, or none, forms no plan;
+//   - target i = path 1 up to its last backslash that starts a character,
+//     the base name, i in decimal, ".", the last three bytes of path 1.
 // A fault prints what failed and aborts, so libFuzzer keeps the input.
 
 #include <algorithm>
@@ -42,7 +45,7 @@ struct CodePage {
 };
 
 constexpr CodePage kCodePages[] = {
-    {"936", [](unsigned char byte) { return byte >= 0x80; }},
+    {"936", [](unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }},
     {"1252", [](unsigned char) { return false; }},
     {"932", code_pages::LeadsOn932},
 };
@@ -102,6 +105,15 @@ std::string_view ReferenceDirectory(std::string_view line) {
   return {};
 }
 
+std::string_view ReferencePath(std::string_view line) {
+  if (line.size() < 3 || line.front() != '"' || line.back() != '"') return line;
+  return CharacterStarts(line).back() ? line.substr(1, line.size() - 2) : line;
+}
+
+bool ReferenceBlank(std::string_view path) {
+  return std::all_of(path.begin(), path.end(), [](char byte) { return byte == ' ' || byte == '\t'; });
+}
+
 std::string_view ReferenceExtension(std::string_view line) {
   return line.size() <= 3 ? line : line.substr(line.size() - 3);
 }
@@ -149,20 +161,24 @@ void CheckPlan(std::string_view text, std::string_view baseName,
            "an empty list did not give IndexOutOfRange");
     return;
   }
+  if (ReferenceBlank(ReferencePath(lines.front()))) {
+    Expect(std::holds_alternative<batch::FirstLineEmpty>(result), "a blank line 1 did not give FirstLineEmpty");
+    return;
+  }
   auto* formed = std::get_if<batch::RenamePlan>(&result);
   Expect(formed != nullptr, "a non-empty list gave no plan");
   // The entries must stay valid when the plan moves.
   const batch::RenamePlan plan = std::move(*formed);
 
-  const std::string directory(ReferenceDirectory(lines.front()));
-  const std::string extension(ReferenceExtension(lines.front()));
+  const std::string directory(ReferenceDirectory(ReferencePath(lines.front())));
+  const std::string extension(ReferenceExtension(ReferencePath(lines.front())));
   const auto& entries = plan.Entries();
   Expect(entries.size() == lines.size(), "entry count differs from the line count");
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const batch::PlanEntry& entry = entries[i];
     Expect(entry.number >= 1 && static_cast<std::size_t>(entry.number) == i + 1,
            "numbers do not run 1..count", i);
-    Expect(entry.source == lines[i], "source differs from its line", i);
+    Expect(entry.source == ReferencePath(lines[i]), "source differs from its line's path", i);
     const std::string target =
         directory + std::string(baseName) + std::to_string(i + 1) + "." + extension;
     Expect(entry.target == target, "target differs from the reference", i);
@@ -178,9 +194,14 @@ void CheckRun(std::string_view text, std::string_view baseName,
   MemoryFileSystem fileSystem;
   const batch::RunResult result = batch::BatchRename(text, baseName, currentLeadBytes, fileSystem);
   Expect((result.outcome == batch::RunOutcome::kListWasEmpty) == lines.empty(), "the empty-list outcome is wrong");
+  if (!lines.empty() && ReferenceBlank(ReferencePath(lines.front()))) {
+    Expect(result.outcome == batch::RunOutcome::kFirstLineEmpty, "a blank line 1 was not refused");
+    Expect(fileSystem.renameCalls.empty() && fileSystem.notices.empty(), "a blank line 1 renamed or told");
+    return;
+  }
   Expect(fileSystem.renameCalls.size() == lines.size(), "rename count differs from the line count");
   for (std::size_t i = 0; i < fileSystem.renameCalls.size(); ++i) {
-    Expect(fileSystem.renameCalls[i].first == lines[i], "rename out of list order", i);
+    Expect(fileSystem.renameCalls[i].first == ReferencePath(lines[i]), "rename out of list order", i);
   }
   Expect(fileSystem.progress.size() == lines.size(), "progress not shown once per entry");
   for (std::size_t i = 0; i < fileSystem.progress.size(); ++i) {

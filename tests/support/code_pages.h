@@ -7,7 +7,7 @@
 
 namespace code_pages {
 
-// 936, as the program reads GBK: every byte of 0x80 and above.
+// 936, GBK: 0x81-0xFE lead; 0x80 (the euro sign) and 0xFF are one byte.
 inline constexpr batch::LeadBytes kGbk = batch::LeadBytes::Gbk();
 
 // 1252, English and Western European Windows: one byte per character.

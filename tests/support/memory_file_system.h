@@ -1,6 +1,7 @@
 // An in-memory file system with the rename rules the tool relies on: a rename
-// never replaces an existing name, and a missing or empty source fails; a
-// failed rename changes nothing. Names are compared byte for byte.
+// never replaces an existing name, and a missing or empty source fails, each
+// with its reason; a failed rename changes nothing. Names are compared byte
+// for byte.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "rename/batch_rename.h"
+#include "tests/support/notice_bytes.h"
 
 class MemoryFileSystem final : public batch::RenameServices {
  public:
@@ -23,16 +25,19 @@ class MemoryFileSystem final : public batch::RenameServices {
   explicit MemoryFileSystem(Files initial = {})
       : files(std::move(initial)) {}
 
-  bool RenameFile(batch::TerminatedView from, batch::TerminatedView to) override {
+  batch::RenameOutcome RenameFile(batch::TerminatedView from, batch::TerminatedView to) override {
+    using batch::RenameReason;
     const std::string_view source = from;
     const std::string_view target = to;
     renameCalls.emplace_back(source, target);
+    if (source.empty()) return {RenameReason::kEmptyLine};
     const auto found = files.find(source);
-    if (source.empty() || found == files.end() || files.contains(target)) return false;
+    if (found == files.end()) return {RenameReason::kSourceMissing};
+    if (files.contains(target)) return {RenameReason::kTargetExists};
     std::string content = std::move(found->second);
     files.erase(found);
     files.emplace(target, std::move(content));
-    return true;
+    return batch::kRenamed;
   }
 
   // Each progress call with how many renames had been asked for by then.
@@ -48,5 +53,7 @@ class MemoryFileSystem final : public batch::RenameServices {
     progress.push_back({done, total, renameCalls.size()});
   }
 
-  void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
+  void ShowCompletionNotice(const batch::CompletionNotice& notice) override {
+    notices.push_back(test_support::NoticeBytes(notice));
+  }
 };

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "rename/batch_rename.h"
+#include "tests/support/notice_bytes.h"
 
 class WindowsFileModel final : public batch::RenameServices {
  public:
@@ -48,22 +49,27 @@ class WindowsFileModel final : public batch::RenameServices {
     return Add(path, Entry{false, std::move(content)});
   }
 
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
-    if (source.empty() || target.empty()) return false;
+  // Whether it renames; the reason of a failure is only a likely one.
+  batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
+    using batch::RenameReason;
+    if (source.empty()) return {RenameReason::kEmptyLine};
+    if (target.empty()) return {RenameReason::kSourceMissing};
     const std::string from = Fold(Absolute(source));
     const std::string to = Fold(Absolute(target));
     const auto found = entries_.find(from);
     const Stored* parent = Find(ParentOf(Absolute(target)));
-    if (found == entries_.end() || parent == nullptr || !parent->entry.folder) return false;
-    if (from == to) return true;
-    if (entries_.contains(to)) return false;
-    if (found->second.entry.folder && to.starts_with(from + "\\")) return false;
+    if (found == entries_.end() || parent == nullptr || !parent->entry.folder) return {RenameReason::kSourceMissing};
+    if (from == to) return batch::kRenamed;
+    if (entries_.contains(to)) return {RenameReason::kTargetExists};
+    if (found->second.entry.folder && to.starts_with(from + "\\")) return {RenameReason::kNoAccess};
     Move(found->second.name, parent->name + "\\" + std::string(LastPartOf(Absolute(target))));
-    return true;
+    return batch::kRenamed;
   }
 
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
+  void ShowCompletionNotice(const batch::CompletionNotice& notice) override {
+    notices.push_back(test_support::NoticeBytes(notice));
+  }
 
   // Every entry under the root, the root itself left out.
   Listing Entries() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/support/code_pages.h"
 
@@ -37,6 +38,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DirectoryOfTest, FollowsTheCodePagesLeadBytes) {
   EXPECT_EQ(app::DirectoryOf("C:\\Caf\xe9\\x.exe", code_pages::kWestern), "C:\\Caf\xe9\\");
   EXPECT_EQ(app::DirectoryOf("C:\\\xb6\xd2\xd7\\x.exe", code_pages::kJapanese), "C:\\\xb6\xd2\xd7\\");
+}
+
+// In UTF-16 every backslash is one: a folder named in any script, whatever
+// the code page, is the directory.
+TEST(DirectoryOfTest, OfAUtf16PathKeepsEverythingUpToTheLastBackslash) {
+  const std::pair<std::wstring, std::wstring> rows[] = {
+      {L"C:\\tools\\x.exe", L"C:\\tools\\"},
+      {L"C:\\x.exe", L"C:\\"},
+      {L"\\\\server\\share\\x.exe", L"\\\\server\\share\\"},
+      {L"D:\\\u6DFA\\x.exe", L"D:\\\u6DFA\\"},           // 淺, 0x9C 0x5C in GBK
+      {L"D:\\\uC0AC\uC9C4\\x.exe", L"D:\\\uC0AC\uC9C4\\"},  // 사진, in no code page of Chinese Windows
+      {L"x.exe", L""},
+      {L"", L""},
+  };
+  for (const auto& [path, directory] : rows) EXPECT_EQ(app::DirectoryOf(path), directory);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "rename/program_texts.h"
 #include "tests/support/code_pages.h"
 
+using batch::FirstLineEmpty;
 using batch::FormRenamePlan;
 using batch::IndexOutOfRange;
 using batch::RenamePlan;
@@ -82,9 +83,7 @@ TEST_P(TargetTable, FormsTheseTargets) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TargetTable,
     testing::Values(
-        TargetCase{"one CR LF: empty source, no directory, no extension", "\r\n", "x", {"x1."}},
         TargetCase{"two trailing CR LF add one empty entry", "a\\b.txt\r\n\r\n", "t", {"a\\t1.txt", "a\\t2.txt"}},
-        TargetCase{"leading CR LF: line 1 empty", "\r\nD:\\p\\a.jpg", "x", {"x1.", "x2."}},
         TargetCase{"no backslash in line 1", "C:/x/a.jpg\r\nD:\\y\\b.png", "n", {"n1.jpg", "n2.jpg"}},
         TargetCase{"0x5C as a second byte is no backslash", "D:\\photo\\\x9c\x5c.jpg", "t", {"D:\\photo\\t1.jpg"}},
         TargetCase{"line 1 shorter than three bytes", "ab", "t", {"t1.ab"}},
@@ -92,17 +91,65 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"half a two-byte character in the extension",
                    "D:\\\xce\xc4\xb5\xb5\\\xcb\xb5\xc3\xf7", "x", {"D:\\\xce\xc4\xb5\xb5\\x1.\xb5\xc3\xf7"}},
         TargetCase{"a lead byte as the last byte of line 1", "D:\\a\x81", "x", {"D:\\x1.\\a\x81"}},
+        // On 936 before UTF-8, 0x80 is the euro sign, one byte: D:\报价€\ stays the folder.
+        TargetCase{"936's euro sign 0x80 before a backslash", "D:\\\xb1\xa8\xbc\xdb\x80\\a.xls", "q",
+                   {"D:\\\xb1\xa8\xbc\xdb\x80\\q1.xls"}},
         TargetCase{"trailing spaces belong to the extension", "D:\\a.b  ", "x", {"D:\\x1.b  "}},
         TargetCase{"a backslash in the base name is copied", "D:\\a.txt", "sub\\n", {"D:\\sub\\n1.txt"}},
         TargetCase{"GBK base name", "D:\\a.txt", "\xc2\xc3\xd0\xd0", {"D:\\\xc2\xc3\xd0\xd0" "1.txt"}}));
 
-TEST(FormRenamePlanTest, TheListHintGivesSevenEntriesWithBareTargets) {
-  const std::string hintLine =
-      std::string(25, ' ') + "\xb0\xd1\xce\xc4\xbc\xfe\xcd\xcf\xb5\xbd\xd5\xe2\xc0\xef";
-  EXPECT_EQ(Plan(texts::kFileListHint, "x"),
-            (std::vector<Row>{{1, "", "x1."}, {2, "", "x2."}, {3, "", "x3."}, {4, "", "x4."},
-                              {5, "", "x5."}, {6, "", "x6."}, {7, hintLine, "x7."}}));
+// Line 1 names the folder and the extension of every target: empty or blank,
+// it would send every file into the current folder with no extension. That
+// is refused; a line 1 with anything else in it forms a plan.
+TEST(FormRenamePlanTest, AnEmptyOrBlankFirstLineFormsNoPlan) {
+  const std::pair<const char*, std::string> refused[] = {
+      {"one CR LF", "\r\n"},
+      {"leading CR LF", "\r\nD:\\p\\a.jpg"},
+      {"paths pasted below the list's hint", std::string(texts::kFileListHint) + "\r\nD:\\p\\a.jpg\r\nD:\\p\\b.jpg\r\n"},
+      {"spaces and tabs", " \t \r\nD:\\p\\a.jpg"},
+      {"spaces in quotes", "\"  \"\r\nD:\\p\\a.jpg"},
+  };
+  for (const auto& [what, list] : refused) {
+    EXPECT_TRUE(std::holds_alternative<FirstLineEmpty>(FormRenamePlan(list, "x", code_pages::kGbk))) << what;
+  }
+  EXPECT_EQ(Plan("\"\"\r\n", "x"), (std::vector<Row>{{1, "\"\"", "x1.\"\""}}));
+  EXPECT_EQ(Plan(" a\r\n", "x"), (std::vector<Row>{{1, " a", "x1. a"}}));
 }
+
+struct QuotedCase {
+  const char* what;
+  std::string list;
+  std::vector<Row> plan;
+};
+
+std::ostream& operator<<(std::ostream& out, const QuotedCase& c) { return out << c.what; }
+
+class QuotedTable : public testing::TestWithParam<QuotedCase> {};
+
+// The shell's "copy as path" wraps each path in double quotes, which no file
+// name holds: such a line stands for the path inside, line 1 included.
+TEST_P(QuotedTable, ALineInQuotesIsThePathInside) { EXPECT_EQ(Plan(GetParam().list, "x"), GetParam().plan); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuotedTable,
+    testing::Values(
+        QuotedCase{"copied as paths",
+                   "\"D:\\p\\a.jpg\"\r\n\"E:\\q\\b.png\"\r\n",
+                   {{1, "D:\\p\\a.jpg", "D:\\p\\x1.jpg"}, {2, "E:\\q\\b.png", "D:\\p\\x2.jpg"}}},
+        QuotedCase{"only some lines quoted",
+                   "D:\\p\\a.jpg\r\n\"D:\\p\\b.jpg\"",
+                   {{1, "D:\\p\\a.jpg", "D:\\p\\x1.jpg"}, {2, "D:\\p\\b.jpg", "D:\\p\\x2.jpg"}}},
+        QuotedCase{"spaces inside the quotes are the path's", "\" D:\\p\\a.jpg \"",
+                   {{1, " D:\\p\\a.jpg ", " D:\\p\\x1.pg "}}},
+        QuotedCase{"one byte inside", "\"a\"", {{1, "a", "x1.a"}}},
+        QuotedCase{"nothing inside: the line itself", "D:\\p\\a.jpg\r\n\"\"", {{1, "D:\\p\\a.jpg", "D:\\p\\x1.jpg"}, {2, "\"\"", "D:\\p\\x2.jpg"}}},
+        QuotedCase{"a quote at the start only", "\"D:\\p\\a.jpg", {{1, "\"D:\\p\\a.jpg", "\"D:\\p\\x1.jpg"}}},
+        QuotedCase{"a quote at the end only", "D:\\p\\a.jpg\"", {{1, "D:\\p\\a.jpg\"", "D:\\p\\x1.pg\""}}},
+        QuotedCase{"two-byte characters inside", "\"D:\\\xd5\xd5\xc6\xac\\a.jpg\"",
+                   {{1, "D:\\\xd5\xd5\xc6\xac\\a.jpg", "D:\\\xd5\xd5\xc6\xac\\x1.jpg"}}},
+        // The last 0x22 is a pair's second byte here, not a closing quote.
+        QuotedCase{"a lead byte takes the last quote", "\"\x81\"", {{1, "\"\x81\"", "x1.\"\x81\""}}},
+        QuotedCase{"a whole pair before the last quote", "\"\x81\x81\"", {{1, "\x81\x81", "x1.\x81\x81"}}}));
 
 TEST(FormRenamePlanTest, NumbersPastNineAreNotPadded) {
   std::string list;

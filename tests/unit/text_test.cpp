@@ -60,8 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"A\r\r\nB", {"A\r", "B"}},
         // 0x81 and the CR form one character, so this CR LF is no separator.
         SplitCase{"A\x81\r\nB", {"A\x81\r\nB"}},
-        // 0x80 and 0xFF lead too; the separator after a whole character counts.
+        // 0x80 and 0xFF lead no pair; the separator after a whole character counts.
         SplitCase{"\x80\x41\r\n\xff\x42", {"\x80\x41", "\xff\x42"}},
+        // 0x80 (the euro sign) and 0xFF are characters of one byte: the CR
+        // LF right after them separates.
+        SplitCase{"\x80\r\n\xff\r\nB", {"\x80", "\xff", "B"}},
         // A lead byte as the very last byte ends the scan and stays in the line.
         SplitCase{"A\r\n\x81", {"A", "\x81"}},
         SplitCase{"\xb5", {"\xb5"}},

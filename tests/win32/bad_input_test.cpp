@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "rename/batch_rename.h"
+#include "tests/support/notice_bytes.h"
 #include "tests/support/real_folder.h"
 #include "tests/win32/real_rename_caught_notice.h"
 #include "ui/window/box_text.h"
@@ -98,16 +99,24 @@ class BadInputTest : public testing::Test {
   std::unique_ptr<ui::MainWindow> window_;
 };
 
+// Under a line 1 that names a missing file every empty line is tried and
+// fails; with line 1 empty too, nothing is tried and one box says why.
 TEST_F(BadInputTest, HundredThousandEmptyLinesFailEveryRenameAndTheNoticeSaysSo) {
   MakeFiles({"a.txt", "n1."});
   const Tree before = FolderTree();
-  std::string list;
-  for (int i = 0; i < 100'000; ++i) list += "\r\n";
-  Run(list, "n");
+  std::string emptyLines;
+  for (int i = 0; i < 100'000; ++i) emptyLines += "\r\n";
+  Run("missing.txt" + emptyLines, "n");
   EXPECT_EQ(services_.renamed, 0u);
   EXPECT_EQ(services_.failed, 100'000u);
   ASSERT_EQ(services_.notices.size(), 1u);
   EXPECT_EQ(services_.notices[0], FailedNotice(100'000, 100'000));
+  EXPECT_EQ(FolderTree(), before);
+
+  services_.Reset();
+  Run(emptyLines, "n");
+  EXPECT_EQ(services_.renamed + services_.failed, 0u);
+  EXPECT_EQ(services_.notices, std::vector<std::string>{"first line empty"});
   EXPECT_EQ(FolderTree(), before);
 }
 

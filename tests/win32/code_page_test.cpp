@@ -13,8 +13,11 @@
 
 namespace {
 
-TEST(LeadBytesOfCodePage, AreTheCodePagesOwnExceptGbkWhichTakesEveryHighByte) {
+TEST(LeadBytesOfCodePage, AreTheCodePagesOwn) {
   EXPECT_EQ(ui::LeadBytesOfCodePage(936), code_pages::kGbk);
+  // 936's own table: 0x80, the euro sign, leads no pair.
+  EXPECT_EQ(ui::LeadBytesOfCodePage(936),
+            batch::LeadBytes::Where([](unsigned char byte) { return IsDBCSLeadByteEx(936, byte) != FALSE; }));
   EXPECT_EQ(ui::LeadBytesOfCodePage(1252), code_pages::kWestern);
   EXPECT_EQ(ui::LeadBytesOfCodePage(932), code_pages::kJapanese);
   // UTF-8 as the process's code page: backslash and CR never occur inside a

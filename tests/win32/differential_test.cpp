@@ -209,13 +209,13 @@ class RecordingRealRename final : public batch::RenameServices {
   };
   std::vector<Call> calls;
 
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
-    const bool renamed = real_.RenameFile(source, target);
-    calls.push_back({std::string(source), std::string(target), renamed});
-    return renamed;
+  batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
+    const batch::RenameOutcome outcome = real_.RenameFile(source, target);
+    calls.push_back({std::string(source), std::string(target), outcome.Renamed()});
+    return outcome;
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView) override {}
+  void ShowCompletionNotice(const batch::CompletionNotice&) override {}
 
  private:
   ui::Win32RunServices real_;
@@ -316,7 +316,7 @@ Outcome RunCase(std::uint64_t seed, const std::string& root) {
     SCOPED_TRACE("line " + std::to_string(i + 1));
     EXPECT_EQ(real.calls[i].source, made.lines[i]);
     EXPECT_EQ(Printable(real.calls[i].target), Printable(made.targets[i]));
-    const bool predicted = model.RenameFile(made.lines[i], made.targets[i]);
+    const bool predicted = model.RenameFile(made.lines[i], made.targets[i]).Renamed();
     EXPECT_EQ(real.calls[i].renamed, predicted);
     if (!predicted) ++modelFailed;
     ++(real.calls[i].renamed ? outcome.renamed : outcome.failed);

@@ -42,7 +42,7 @@ TEST(IntegrityLevels, AreReadFromTheTokenAndWithoutAShellNothingIsBlocked) {
   CloseHandle(opened);
   // The test session's premise: with a shell window this would read its level.
   ASSERT_EQ(GetShellWindow(), nullptr) << "the test session has a shell window";
-  EXPECT_EQ(ui::ShellIntegrityLevel(), std::nullopt);
+  EXPECT_FALSE(ui::ShellIntegrityLevel().found);
   EXPECT_FALSE(ui::ShellCannotDropOnThisProgram());
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "rename/program_texts.h"
+#include "tests/support/notice_bytes.h"
 #include "ui/accessibility/accessible_iid.h"
 #include "ui/platform/system_library.h"
 #include "ui/text/program_text.h"
@@ -62,7 +63,7 @@ class SlowServices final : public ui::RunServices {
   explicit SlowServices(DWORD renameMs, std::size_t slowLine = 0, DWORD slowMs = 0)
       : renameMs_(renameMs), slowLine_(slowLine), slowMs_(slowMs) {}
 
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView) override {
+  batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView) override {
     renamed.emplace_back(source);
     renameThread = GetCurrentThreadId();
     renameThreadHandle.TakeCurrent();
@@ -70,15 +71,15 @@ class SlowServices final : public ui::RunServices {
     ++started;
     Sleep(renamed.size() == slowLine_ ? slowMs_ : renameMs_);
     if (renamed.size() == throwingLine) throw std::bad_alloc();
-    return true;
+    return batch::kRenamed;
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView text) override {
+  void ShowCompletionNotice(const batch::CompletionNotice& notice) override {
     if (notices.empty()) {
       renamedAtFirstNotice = renamed.size();
       windowAtFirstNotice = IsWindow(window) != FALSE;
     }
-    notices.emplace_back(text);
+    notices.push_back(test_support::NoticeBytes(notice));
     captionAtNotice = CaptionOf(window);
     MSG quit;
     quitQueuedAtNotice = PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
@@ -89,6 +90,7 @@ class SlowServices final : public ui::RunServices {
     noticed = true;
   }
   void ShowEmptyListMessage() override {}
+  void ShowFirstLineEmptyMessage() override {}
   void ShowOutOfMemoryMessage() override {}
 
   // Read without a message, as the system reads a hung window's caption.

@@ -16,6 +16,7 @@
 
 #include "rename/program_texts.h"
 #include "tests/support/failing_allocation.h"
+#include "tests/support/notice_bytes.h"
 #include "tests/support/real_folder.h"
 #include "tests/win32/fake_data_object.h"
 #include "tests/win32/memory_canvas.h"
@@ -31,6 +32,7 @@ class FakeRunServices final : public ui::RunServices {
   std::vector<std::pair<std::string, std::string>> renames;
   std::vector<std::string> notices;
   int emptyListMessages = 0;
+  int firstLineEmptyMessages = 0;
   int outOfMemoryMessages = 0;
   bool renameResult = true;
   // Called with each rename's line number (from 1), on the run's thread.
@@ -38,17 +40,18 @@ class FakeRunServices final : public ui::RunServices {
   // Called while the notice shows, on the window's thread.
   std::function<void()> duringNotice;
 
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
+  batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
     renames.emplace_back(source, target);
     if (duringRename) duringRename(renames.size());
-    return renameResult;
+    return renameResult ? batch::kRenamed : batch::RenameOutcome{batch::RenameReason::kTargetExists};
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView text) override {
-    notices.emplace_back(text);
+  void ShowCompletionNotice(const batch::CompletionNotice& notice) override {
+    notices.push_back(test_support::NoticeBytes(notice));
     if (duringNotice) duringNotice();
   }
   void ShowEmptyListMessage() override { ++emptyListMessages; }
+  void ShowFirstLineEmptyMessage() override { ++firstLineEmptyMessages; }
   void ShowOutOfMemoryMessage() override { ++outOfMemoryMessages; }
 };
 
@@ -299,6 +302,22 @@ TEST_F(MainWindowTest, ClickOnAnEmptyListTellsTheUserAndRenamesNothing) {
   EXPECT_TRUE(services_.renames.empty());
   EXPECT_TRUE(services_.notices.empty());
   EXPECT_EQ(services_.emptyListMessages, 1);
+}
+
+// Paths pasted at the caret below the hint leave line 1 empty: one box tells
+// why, nothing is renamed, and both boxes keep their texts to be mended.
+TEST_F(MainWindowTest, ClickWithAnEmptyFirstLineTellsTheUserAndRenamesNothing) {
+  const std::string list = std::string(texts::kFileListHint) + "D:\\p\\a.jpg\r\nD:\\p\\b.jpg\r\n";
+  ui::WriteBoxText(MemberWindow(Member::kFileListBox), list);
+  ui::WriteBoxText(MemberWindow(Member::kBaseNameBox), "p");
+  SendMessageA(MemberWindow(Member::kRenameButton), BM_CLICK, 0, 0);
+  PumpMessages();
+  EXPECT_TRUE(services_.renames.empty());
+  EXPECT_TRUE(services_.notices.empty());
+  EXPECT_EQ(services_.emptyListMessages, 0);
+  EXPECT_EQ(services_.firstLineEmptyMessages, 1);
+  EXPECT_EQ(ui::ReadBoxText(MemberWindow(Member::kFileListBox)), list);
+  EXPECT_EQ(ui::ReadBoxText(MemberWindow(Member::kBaseNameBox)), "p");
 }
 
 // Another program may ask the window to close between two renames, through

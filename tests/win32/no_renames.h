@@ -9,10 +9,13 @@ namespace test_support {
 
 class NoRenames final : public ui::RunServices {
  public:
-  bool RenameFile(batch::TerminatedView, batch::TerminatedView) override { return false; }
+  batch::RenameOutcome RenameFile(batch::TerminatedView, batch::TerminatedView) override {
+    return {batch::RenameReason::kSourceMissing};
+  }
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView) override {}
+  void ShowCompletionNotice(const batch::CompletionNotice&) override {}
   void ShowEmptyListMessage() override {}
+  void ShowFirstLineEmptyMessage() override {}
   void ShowOutOfMemoryMessage() override {}
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/notice_bytes.h"
 #include "ui/run/run_services.h"
 
 namespace test_support {
@@ -15,18 +16,23 @@ class RealRenameCaughtNotice final : public ui::RunServices {
  public:
   std::size_t renamed = 0;
   std::size_t failed = 0;
-  // The completion notices, and "empty list" and "out of memory" for the
-  // messages, in the order they came.
+  // The completion notices' count lines ("OK", or "OK" and how many failed
+  // of how many), and "empty list", "first line empty" and "out of memory"
+  // for the messages, in the order they came.
   std::vector<std::string> notices;
 
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
-    const bool ok = real_.RenameFile(source, target);
-    ++(ok ? renamed : failed);
-    return ok;
+  batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
+    const batch::RenameOutcome outcome = real_.RenameFile(source, target);
+    ++(outcome.Renamed() ? renamed : failed);
+    return outcome;
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView text) override { notices.emplace_back(text); }
+  void ShowCompletionNotice(const batch::CompletionNotice& notice) override {
+    const std::string text = NoticeBytes(notice);
+    notices.push_back(text.substr(0, text.find("\r\n", text.find("\r\n") + 1)));
+  }
   void ShowEmptyListMessage() override { notices.emplace_back("empty list"); }
+  void ShowFirstLineEmptyMessage() override { notices.emplace_back("first line empty"); }
   void ShowOutOfMemoryMessage() override { notices.emplace_back("out of memory"); }
 
   void Reset() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/notice_bytes.h"
 #include "tests/support/real_folder.h"
 #include "tests/win32/real_rename_caught_notice.h"
 #include "ui/window/main_window.h"

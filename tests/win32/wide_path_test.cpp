@@ -1,13 +1,14 @@
 // The paths the rename gives the wide file call, as this process makes them
 // from bytes of its code page (936 in the test session): full as the plain
-// call makes them, prefixed only where their length needs it.
+// call makes them, prefixed only where their length needs it; or why the
+// call is not made.
 #include "ui/run/wide_path.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -18,10 +19,13 @@ std::wstring CurrentDirectory() {
   return directory;
 }
 
+using batch::RenameOutcome;
+using batch::RenameReason;
+
 struct WidePathRow {
   const char* what;
   std::string bytes;
-  std::optional<std::wstring> given;
+  ui::WidePath given;
 };
 
 TEST(WidePathOf, IsTheFullPathPrefixedOnlyWhereItsLengthNeedsIt) {
@@ -38,11 +42,15 @@ TEST(WidePathOf, IsTheFullPathPrefixedOnlyWhereItsLengthNeedsIt) {
       {"drive-relative C:x, on another drive than the current one's", "C:x.jpg", L"C:\\x.jpg"},
       {"a share, long", "\\\\nas\\photos\\" + longName, L"\\\\?\\UNC\\nas\\photos\\" + wideLongName},
       {"already prefixed", "\\\\?\\C:\\" + longName, L"\\\\?\\C:\\" + wideLongName},
+      {"already prefixed, with a trailing dot: as it is", "\\\\?\\C:\\x\\a.jpg.", L"\\\\?\\C:\\x\\a.jpg."},
+      {"a reserved device name", "COM1", RenameOutcome{RenameReason::kDevice}},
+      {"a device path", "\\\\.\\C:\\x\\a.jpg", RenameOutcome{RenameReason::kDevice}},
       // GBK, this process's code page: 照片 is D5 D5 C6 AC.
       {"GBK bytes, long", "D:\\\xd5\xd5\xc6\xac\\" + longName, L"\\\\?\\D:\\照片\\" + wideLongName},
-      {"a lead byte with no second byte: no text of the code page", "D:\\a\x81", std::nullopt},
-      {"past the longest path", "C:\\" + std::string(32'765, 'n'), std::nullopt},
-      {"empty", "", std::nullopt},
+      {"a lead byte with no second byte: no text of the code page", "D:\\a\x81",
+       RenameOutcome{RenameReason::kNameNotHeld}},
+      {"past the longest path", "C:\\" + std::string(32'765, 'n'), RenameOutcome{RenameReason::kPathTooLong}},
+      {"empty", "", RenameOutcome{RenameReason::kEmptyLine}},
   };
   ASSERT_EQ(GetACP(), 936u);
   ASSERT_NE(here.substr(0, 2), L"C:") << "the drive-relative row needs another current drive";

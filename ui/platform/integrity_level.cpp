@@ -21,16 +21,16 @@ std::optional<std::uint32_t> IntegrityLevelOf(HANDLE process) {
   return static_cast<std::uint32_t>(*GetSidSubAuthority(sid, count - 1U));
 }
 
-std::optional<std::uint32_t> ShellIntegrityLevel() {
+ShellLevel ShellIntegrityLevel() {
   const HWND shell = GetShellWindow();
+  if (shell == nullptr) return {};
   DWORD processId = 0;
-  if (shell == nullptr || GetWindowThreadProcessId(shell, &processId) == 0 || processId == 0) {
-    return std::nullopt;
-  }
-  // A process of a lower level opens for this query from a higher one.
+  if (GetWindowThreadProcessId(shell, &processId) == 0 || processId == 0) return {.found = true, .level = std::nullopt};
+  // A process of a lower level opens for this query from a higher one; its
+  // token may still refuse us when it belongs to another account.
   const OwnedHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
-  if (process.Get() == nullptr) return std::nullopt;
-  return IntegrityLevelOf(process.Get());
+  if (process.Get() == nullptr) return {.found = true, .level = std::nullopt};
+  return {.found = true, .level = IntegrityLevelOf(process.Get())};
 }
 
 bool ShellCannotDropOnThisProgram() {

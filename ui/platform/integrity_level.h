@@ -7,15 +7,17 @@
 #include <cstdint>
 #include <optional>
 
+#include "ui/window/list_hint.h"
+
 namespace ui {
 
 // The level of a process's token (the last subauthority of its integrity
 // SID), or nullopt where it cannot be read.
 std::optional<std::uint32_t> IntegrityLevelOf(HANDLE process);
 
-// The level of the process that owns the shell's desktop window
-// (GetShellWindow), or nullopt without a shell or a readable token.
-std::optional<std::uint32_t> ShellIntegrityLevel();
+// Whether the desktop has a shell window (GetShellWindow), and the level of
+// the process that owns it where its token can be read.
+ShellLevel ShellIntegrityLevel();
 
 // Whether the shell runs below this program, so that Windows lets no drag
 // from it in (run as administrator).

@@ -8,8 +8,10 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
+#include <variant>
+
+#include "rename/rename_outcome.h"
 
 namespace ui {
 
@@ -27,12 +29,24 @@ struct LongPathPrefix {
   friend constexpr bool operator==(const LongPathPrefix&, const LongPathPrefix&) = default;
 };
 
-// The prefix for `fullPath`, a path as GetFullPathNameW makes it: none while
-// the plain call takes the path (or it is already prefixed or a device
-// path), else "\\?\" before a drive or "\\?\UNC\" in place of a share's
-// "\\". Nothing when no path could name it as the plain call would: past the
-// longest path, or a long path that is not normalised (a prefix would keep
-// its "/", "." or trailing dot, which the plain call removes).
-std::optional<LongPathPrefix> PrefixForWideCall(std::wstring_view fullPath);
+// The prefix, or why the path is not handed to the file call at all.
+using PathDecision = std::variant<LongPathPrefix, batch::RenameReason>;
+
+// Whether a path of the list goes to the file call as it is, not made full
+// first: one that starts with "\\?\", a name the user gave exactly. Made
+// full, it would lose its trailing dots and spaces and its ".." (Windows
+// normalises even such a path), and name another file.
+bool IsTakenAsItIs(std::wstring_view path);
+
+// The prefix for `fullPath`, a path as GetFullPathNameW makes it or one taken
+// as it is: none while the plain call takes the path (or it already has the
+// prefix), else "\\?\" before a drive or "\\?\UNC\" in place of a share's
+// "\\". Refused: a device ("\\.\", what GetFullPathNameW makes of a
+// reserved name such as COM1 or NUL, or a "\\?\" path that names neither
+// a drive, a share nor a volume), where a move would copy the file to the
+// device and delete it; a path past the longest path; a long path that is
+// not normalised (a prefix would keep its "/", "." or trailing dot, which the
+// plain call removes).
+PathDecision PrefixForWideCall(std::wstring_view fullPath);
 
 }  // namespace ui

@@ -66,15 +66,15 @@ class ServicesWithProgress final : public batch::RenameServices {
 
   bool RunRenames(batch::RenameJob& job) override;
   // On the worker. Once the renames are stopped no further entry starts.
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
-    if (services_.RenamesStopped()) return false;
+  batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView target) override {
+    if (services_.RenamesStopped()) return batch::RenameOutcome{batch::RenameReason::kOther, ERROR_CANCELLED};
     return services_.RenameFile(source, target);
   }
   // On the worker: only the counts the window's thread reads.
   void ShowProgress(std::int32_t done, std::int32_t total) override;
-  void ShowCompletionNotice(batch::TerminatedView text) override {
+  void ShowCompletionNotice(const batch::CompletionNotice& notice) override {
     progress_.Finish();
-    services_.ShowCompletionNotice(text);
+    services_.ShowCompletionNotice(notice);
   }
 
   // From the first rename to the last, on the window's thread.

@@ -12,6 +12,8 @@ class RunServices : public batch::RenameServices {
  public:
   // Tells the user the list was empty and nothing was renamed.
   virtual void ShowEmptyListMessage() = 0;
+  // Tells the user line 1 names no file, which it must, and nothing was renamed.
+  virtual void ShowFirstLineEmptyMessage() = 0;
   // Tells the user memory ran out before the first rename, so nothing was renamed.
   virtual void ShowOutOfMemoryMessage() = 0;
 
@@ -26,15 +28,17 @@ class RunServices : public batch::RenameServices {
   std::atomic<bool> stopped_{false};
 };
 
-// MoveFileWithProgressW on paths as ui/run/wide_path.h makes them, and
-// task-modal message boxes with no owner window.
+// MoveFileWithProgressW on paths as ui/run/wide_path.h makes them, its
+// failures told by ui/run/rename_reason.h, and task-modal message boxes with
+// no owner window.
 class Win32RunServices final : public RunServices {
  public:
-  bool RenameFile(batch::TerminatedView source, batch::TerminatedView target) override;
+  batch::RenameOutcome RenameFile(batch::TerminatedView source, batch::TerminatedView target) override;
   // The main window shows a run's progress itself (ui/run/run_progress.h).
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  void ShowCompletionNotice(batch::TerminatedView text) override;
+  void ShowCompletionNotice(const batch::CompletionNotice& notice) override;
   void ShowEmptyListMessage() override;
+  void ShowFirstLineEmptyMessage() override;
   void ShowOutOfMemoryMessage() override;
 };
 

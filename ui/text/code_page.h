@@ -11,11 +11,9 @@
 
 namespace ui {
 
-// On 936 every byte of 0x80 and above leads, as the program has always read
-// GBK (0x80 and 0xFF too, which the code page's own table leaves out); on
-// UTF-8 none (no byte of a character is a backslash or a CR); on every other
-// code page exactly the bytes its own table names, none on a single-byte
-// code page such as 1252.
+// On UTF-8 no byte leads (no byte of a character is a backslash or a CR);
+// on every other code page exactly the bytes its own table names: 0x81-0xFE
+// on 936, none on a single-byte code page such as 1252.
 batch::LeadBytes LeadBytesOfCodePage(UINT codePage);
 
 // The lead bytes of this process's ANSI code page.

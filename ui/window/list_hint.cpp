@@ -4,8 +4,10 @@
 
 namespace ui {
 
-bool ShellCannotDropOnUs(std::optional<std::uint32_t> shellLevel, std::optional<std::uint32_t> ownLevel) {
-  return shellLevel && ownLevel && *shellLevel < *ownLevel;
+bool ShellCannotDropOnUs(ShellLevel shell, std::optional<std::uint32_t> ownLevel) {
+  if (!shell.found || !ownLevel) return false;
+  if (!shell.level) return *ownLevel >= kHighIntegrity;
+  return *shell.level < *ownLevel;
 }
 
 std::string FileListHint(bool shellCannotDrop) {

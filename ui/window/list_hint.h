@@ -11,9 +11,22 @@
 namespace ui {
 
 // Integrity levels are the last subauthority of a token's integrity SID
-// (SECURITY_MANDATORY_*_RID: medium 0x2000, high 0x3000). A level that could
-// not be read is nullopt; the hint then says nothing of it.
-bool ShellCannotDropOnUs(std::optional<std::uint32_t> shellLevel, std::optional<std::uint32_t> ownLevel);
+// (SECURITY_MANDATORY_*_RID: medium 0x2000, high 0x3000).
+inline constexpr std::uint32_t kHighIntegrity = 0x3000;
+
+// What could be learnt of the shell.
+struct ShellLevel {
+  bool found = false;                  // the desktop has a shell window
+  std::optional<std::uint32_t> level;  // its process's level, where its token could be read
+  friend bool operator==(const ShellLevel&, const ShellLevel&) = default;
+};
+
+// Blocked when the shell's level is below ours. A shell whose level cannot
+// be read is taken as below a program of high level or more: run as
+// administrator with another account's password, the shell is that other
+// user's, whose token an elevated program may not open, and it cannot drop.
+// Without a shell, or with our own level unread, nothing is said.
+bool ShellCannotDropOnUs(ShellLevel shell, std::optional<std::uint32_t> ownLevel);
 
 // The hint, and after its own line, when drops from the shell are blocked,
 // the line that says so and that paths can be pasted.

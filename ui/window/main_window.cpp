@@ -306,6 +306,7 @@ void MainWindow::OnRenameClicked() {
   if (runInProgress_) return;
   const batch::RunResult result = RunOnBoxTexts();
   if (result.outcome == batch::RunOutcome::kListWasEmpty) services_.ShowEmptyListMessage();
+  if (result.outcome == batch::RunOutcome::kFirstLineEmpty) services_.ShowFirstLineEmptyMessage();
   if (result.outcome == batch::RunOutcome::kOutOfMemory) services_.ShowOutOfMemoryMessage();
   TakeInputBack();
   // Posted: the button that sent this click is still in its handler.
