@@ -6,10 +6,11 @@
 #include <string>
 
 #include "rename/program_texts.h"
+#include "ui/platform/drop_integrity.h"
 #include "ui/window/list_hint.h"
 
 using ui::FileListHint;
-using ui::ShellCannotDropOnUs;
+using ui::ShellLevelBlocksDrops;
 
 namespace {
 
@@ -39,7 +40,7 @@ class ShellDropTable : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(ShellDropTable, BlockedWhenTheShellIsBelowUsOrUnreadAndWeAreHigh) {
   const LevelCase& c = GetParam();
-  EXPECT_EQ(ShellCannotDropOnUs(c.shell, c.own), c.blocked);
+  EXPECT_EQ(ShellLevelBlocksDrops(c.shell, c.own), c.blocked);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,7 @@
 #include "ui/platform/integrity_level.h"
 
+#include "ui/platform/drop_integrity.h"
 #include "ui/platform/owned_handle.h"
-#include "ui/window/list_hint.h"
 
 namespace ui {
 
@@ -34,7 +34,7 @@ ShellLevel ShellIntegrityLevel() {
 }
 
 bool ShellCannotDropOnThisProgram() {
-  return ShellCannotDropOnUs(ShellIntegrityLevel(), IntegrityLevelOf(GetCurrentProcess()));
+  return ShellLevelBlocksDrops(ShellIntegrityLevel(), IntegrityLevelOf(GetCurrentProcess()));
 }
 
 }  // namespace ui

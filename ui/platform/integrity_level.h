@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/window/list_hint.h"
+#include "ui/platform/drop_integrity.h"
 
 namespace ui {
 
